@@ -1,0 +1,45 @@
+#include "tools/Match.h"
+
+#include "engine/EdgeLearningEngine.h"
+#include "engine/MostFlipsEngine.h"
+#include "engine/PositionalEngine.h"
+#include "engine/RandomOrderEngine.h"
+
+std::unique_ptr<GameEngine> MakeLevel(int level, int variant, int firstSide) {
+    switch (level) {
+        case 1:
+            return std::make_unique<RandomOrderEngine>(variant, firstSide);
+        case 2:
+            return std::make_unique<MostFlipsEngine>(variant, firstSide);
+        case 3:
+            return std::make_unique<PositionalEngine>(variant, firstSide);
+        default:
+            return std::make_unique<EdgeLearningEngine>(variant, firstSide);
+    }
+}
+
+MatchResult PlayMatch(GameEngine& sideOneLevel, GameEngine& sideTwoLevel,
+                      const std::function<void(const MatchStep&)>& onStep) {
+    MatchResult result;
+    GameEngine* players[2] = {&sideOneLevel, &sideTwoLevel};
+    while (!sideOneLevel.IsGameOver()) {
+        const int side = sideOneLevel.GetSideToMove();
+        MatchStep step{side, 0, 0};
+        if (players[side - 1]->ChooseMove(&step.row, &step.col, side)) {
+            sideOneLevel.PlaceStone(step.row, step.col, side, false);
+            sideTwoLevel.PlaceStone(step.row, step.col, side, false);
+        } else if (sideOneLevel.ChooseMove(nullptr, nullptr, 3 - side)) {
+            sideOneLevel.Pass();
+            sideTwoLevel.Pass();
+            ++result.passes;
+        } else {
+            break;  // neither side can move
+        }
+        if (onStep) {
+            onStep(step);
+        }
+    }
+    sideOneLevel.CountStones(&result.sideOneStones, &result.sideTwoStones);
+    result.stonesPlaced = sideOneLevel.GetMoveCount();
+    return result;
+}
