@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -82,9 +86,7 @@ void BM_ChooseMove(benchmark::State& state) {
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_ChooseMove)
-    ->ArgNames({"level", "stones"})
-    ->ArgsProduct({{1, 2, 3, 4}, {4, 30, 52}});
+BENCHMARK(BM_ChooseMove)->ArgNames({"level", "stones"})->ArgsProduct({{1, 2, 3, 4}, {4, 30, 52}});
 
 void BM_PlaceAndTakeBack(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));

@@ -13,9 +13,13 @@ void EdgeLearningEngine::NewGame(int variant, int firstSide) {
     SetPhaseLimits();
 }
 
-void EdgeLearningEngine::OnNewGame() { ResetSideTables(); }
+void EdgeLearningEngine::OnNewGame() {
+    ResetSideTables();
+}
 
-bool EdgeLearningEngine::OnStonePlaced(int row, int col) { return RerateEdges(row, col); }
+bool EdgeLearningEngine::OnStonePlaced(int row, int col) {
+    return RerateEdges(row, col);
+}
 
 void EdgeLearningEngine::ResetSideTables() {
     BuildWeightTable();

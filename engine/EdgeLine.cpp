@@ -39,7 +39,9 @@ void EdgeLine::Play() {
     }
 }
 
-int EdgeLine::Result() const { return opponentAtStart - CountOpponent(); }
+int EdgeLine::Result() const {
+    return opponentAtStart - CountOpponent();
+}
 
 int EdgeLine::BracketedRun(int position, int step, int side) const {
     const int other = side == 1 ? 2 : 1;

@@ -33,7 +33,9 @@ GameEngine::~GameEngine() = default;
 
 void GameEngine::OnNewGame() {}
 
-bool GameEngine::OnStonePlaced(int, int) { return false; }
+bool GameEngine::OnStonePlaced(int, int) {
+    return false;
+}
 
 void GameEngine::NewGame(int variant, int firstSide) {
     this->firstSide = static_cast<std::int8_t>(firstSide);

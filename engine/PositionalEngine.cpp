@@ -12,11 +12,16 @@ constexpr std::int8_t kQuadrant[4][4] = {
 }  // namespace
 
 PositionalEngine::PositionalEngine(int variant, int firstSide)
-    : MostFlipsEngine(variant, firstSide), weights{}, sideOneWeights(weights), sideTwoWeights(weights) {
+    : MostFlipsEngine(variant, firstSide),
+      weights{},
+      sideOneWeights(weights),
+      sideTwoWeights(weights) {
     BuildWeightTable();
 }
 
-void PositionalEngine::OnNewGame() { BuildWeightTable(); }
+void PositionalEngine::OnNewGame() {
+    BuildWeightTable();
+}
 
 void PositionalEngine::BuildWeightTable() {
     for (std::int8_t& weight : weights) {

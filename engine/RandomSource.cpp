@@ -12,6 +12,10 @@ std::minstd_rand& Generator() {
 
 }  // namespace
 
-void RandomSource::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void RandomSource::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-int RandomSource::Next() { return static_cast<int>(Generator()() - std::minstd_rand::min()); }
+int RandomSource::Next() {
+    return static_cast<int>(Generator()() - std::minstd_rand::min());
+}

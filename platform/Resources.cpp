@@ -11,7 +11,9 @@ QString PathOf(const char* kind, int number) {
 
 }  // namespace
 
-QImage Resources::Bitmap(int number) { return QImage(PathOf("bitmap", number)); }
+QImage Resources::Bitmap(int number) {
+    return QImage(PathOf("bitmap", number));
+}
 
 QByteArray Resources::Wave(int number) {
     QFile file(PathOf("wave", number));
@@ -23,4 +25,6 @@ QIcon Resources::Icon(int number) {
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
-bool Resources::Has(const char* kind, int number) { return QFile::exists(PathOf(kind, number)); }
+bool Resources::Has(const char* kind, int number) {
+    return QFile::exists(PathOf(kind, number));
+}

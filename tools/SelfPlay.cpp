@@ -2,8 +2,8 @@
 // losses and the mean disc difference. The first side alternates game by game and every game
 // draws its start variant from the one shared generator, seeded from the command line.
 //
-//   dravel-selfplay [--games N] [--seed S] [LEVEL_A LEVEL_B]     (defaults: 1000 games, seed 1, 4 1)
-//   dravel-selfplay --table [--games N] [--seed S]               (every pair of levels)
+//   dravel-selfplay [--games N] [--seed S] [LEVEL_A LEVEL_B]     (defaults: 1000 games, seed 1, 4
+//   1) dravel-selfplay --table [--games N] [--seed S]               (every pair of levels)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

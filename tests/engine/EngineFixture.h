@@ -22,7 +22,9 @@ public:
         for (int r = 1; r <= 8; ++r) {
             for (int c = 1; c <= 8; ++c) {
                 const char cell = rows[r - 1][c - 1];
-                this->board[r * 10 + c] = static_cast<std::int8_t>(cell == 'X' ? 1 : cell == 'O' ? 2 : 0);
+                this->board[r * 10 + c] = static_cast<std::int8_t>(cell == 'X'   ? 1
+                                                                   : cell == 'O' ? 2
+                                                                                 : 0);
             }
         }
     }

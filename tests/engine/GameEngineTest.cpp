@@ -20,8 +20,8 @@ struct VariantCase {
 
 TEST(GameEngineTest, StartVariantsSetTheCentreModuloEight) {
     const VariantCase cases[] = {
-        {0, 0, {2, 1, 1, 2}}, {1, 1, {1, 2, 2, 1}}, {2, 2, {1, 1, 2, 2}}, {3, 3, {2, 2, 1, 1}},
-        {4, 4, {1, 2, 1, 2}}, {5, 5, {2, 1, 2, 1}}, {6, 6, {2, 1, 1, 2}}, {7, 7, {1, 2, 2, 1}},
+        {0, 0, {2, 1, 1, 2}}, {1, 1, {1, 2, 2, 1}},  {2, 2, {1, 1, 2, 2}}, {3, 3, {2, 2, 1, 1}},
+        {4, 4, {1, 2, 1, 2}}, {5, 5, {2, 1, 2, 1}},  {6, 6, {2, 1, 1, 2}}, {7, 7, {1, 2, 2, 1}},
         {8, 0, {2, 1, 1, 2}}, {13, 5, {2, 1, 2, 1}},
     };
     for (const VariantCase& c : cases) {
@@ -74,13 +74,7 @@ TEST(GameEngineTest, LegalSquaresOfStartPositions) {
 
 TEST(GameEngineTest, CountFlipsIsZeroOnOccupiedAndOffBoardSquares) {
     Engine engine;
-    engine.Load({"........",
-                 "........",
-                 "...X....",
-                 "...O....",
-                 "...X....",
-                 "........",
-                 "........",
+    engine.Load({"........", "........", "...X....", "...O....", "...X....", "........", "........",
                  "........"});
     // (4,4) holds O between two X: a stone there would bracket nothing since it is not empty.
     EXPECT_EQ(engine.CountFlips(4, 4, 1), 0);
@@ -91,13 +85,7 @@ TEST(GameEngineTest, CountFlipsIsZeroOnOccupiedAndOffBoardSquares) {
 
 TEST(GameEngineTest, PlaceStoneTurnsEveryBracketedRunAndNothingElse) {
     Engine engine;
-    engine.Load({"X.......",
-                 ".O...X..",
-                 "..OOO.OO",
-                 "XOO.OOOO",
-                 "..OOO...",
-                 "........",
-                 "........",
+    engine.Load({"X.......", ".O...X..", "..OOO.OO", "XOO.OOOO", "..OOO...", "........", "........",
                  "........"});
     // From (4,4): west run ends on X (turned); east runs to the border (kept); north-west and
     // north-east diagonals end on X (turned); south runs to an empty cell (kept).
@@ -155,11 +143,20 @@ struct CountCase {
 TEST(GameEngineTest, CountStonesGivesTheLeaderEvenWithoutOutputs) {
     const CountCase cases[] = {
         {{"XX......", "........", "........", "........", "........", "........", "........",
-          "......OO"}, 2, 2, 0},
+          "......OO"},
+         2,
+         2,
+         0},
         {{"XXX.....", "........", "........", "........", "........", "........", "........",
-          "......OO"}, 3, 2, 1},
+          "......OO"},
+         3,
+         2,
+         1},
         {{"........", "........", "........", "........", "........", "........", "........",
-          "OOOOOOOO"}, 0, 8, 2},
+          "OOOOOOOO"},
+         0,
+         8,
+         2},
     };
     for (const CountCase& c : cases) {
         Engine engine;
@@ -184,15 +181,24 @@ TEST(GameEngineTest, GameOverByStonesOrSixtyMovesNotByBlockedPositions) {
     const OverCase cases[] = {
         {"side two wiped out with squares left",
          {"........", "........", "...XX...", "...XX...", "........", "........", "........",
-          "........"}, 12, true},
-        {"sixty stones placed", {"XO......", "........", "........", "........", "........",
-                                 "........", "........", "........"}, 60, true},
+          "........"},
+         12,
+         true},
+        {"sixty stones placed",
+         {"XO......", "........", "........", "........", "........", "........", "........",
+          "........"},
+         60,
+         true},
         {"neither side can move but both have stones",
          {"X......O", "........", "........", "........", "........", "........", "........",
-          "........"}, 20, false},
+          "........"},
+         20,
+         false},
         {"fifty-nine stones and both sides present",
          {"XO......", "........", "........", "........", "........", "........", "........",
-          "........"}, 59, false},
+          "........"},
+         59,
+         false},
     };
     for (const OverCase& c : cases) {
         SCOPED_TRACE(c.name);

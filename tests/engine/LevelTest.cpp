@@ -49,8 +49,8 @@ Square ExpectedByRule(int level, const Fixture<Level>& engine, int side) {
         case 1:
             return BestInScanOrder(engine, side, [](int, int) { return 1L; });
         case 2:
-            return BestInScanOrder(engine, side,
-                                   [&](int r, int c) { return long{engine.CountFlips(r, c, side)}; });
+            return BestInScanOrder(
+                engine, side, [&](int r, int c) { return long{engine.CountFlips(r, c, side)}; });
         default:
             return BestInScanOrder(engine, side, [&](int r, int c) {
                 return kWeights[r - 1][c - 1] * 100L + engine.CountFlips(r, c, side);
@@ -64,7 +64,8 @@ void ExpectOptimalChoice(int level, const std::string& position, const std::arra
     engine.Load(position);
     engine.SetOrder(order);
     for (const int side : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "level " << level << " side " << side << "\n" << position);
+        SCOPED_TRACE(testing::Message() << "level " << level << " side " << side << "\n"
+                                        << position);
         EXPECT_EQ(engine.Choose(side), ExpectedByRule(level, engine, side));
     }
 }

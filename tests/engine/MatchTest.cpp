@@ -32,28 +32,29 @@ TEST(MatchTest, EveryPairOfLevelsPlaysLegalGamesToTheEnd) {
                 auto referee = MakeLevel(1, variant, firstSide);
                 int expectedSide = firstSide;
                 int stones = 0;
-                const MatchResult result = PlayMatch(*sideOne, *sideTwo, [&](const MatchStep& step) {
-                    ASSERT_EQ(step.side, expectedSide);
-                    if (step.row == 0) {
-                        EXPECT_FALSE(referee->ChooseMove(nullptr, nullptr, step.side));
-                        referee->Pass();
-                    } else {
-                        ASSERT_GT(referee->CountFlips(step.row, step.col, step.side), 0);
-                        ASSERT_TRUE(referee->PlaceStone(step.row, step.col, step.side, false));
-                        ++stones;
-                        int row = 0;
-                        int col = 0;
-                        ASSERT_TRUE(sideOne->GetRecordedMove(&row, &col, 0));
-                        EXPECT_EQ(row, step.row);
-                        EXPECT_EQ(col, step.col);
-                    }
-                    expectedSide = 3 - expectedSide;
-                    EXPECT_EQ(sideOne->GetSideToMove(), expectedSide);
-                    EXPECT_EQ(sideOne->GetMoveCount(), stones);
-                    EXPECT_EQ(sideOne->GetRecord().GetCount(), stones);
-                    EXPECT_EQ(Position(*sideOne), Position(*referee));
-                    EXPECT_EQ(Position(*sideTwo), Position(*referee));
-                });
+                const MatchResult result =
+                    PlayMatch(*sideOne, *sideTwo, [&](const MatchStep& step) {
+                        ASSERT_EQ(step.side, expectedSide);
+                        if (step.row == 0) {
+                            EXPECT_FALSE(referee->ChooseMove(nullptr, nullptr, step.side));
+                            referee->Pass();
+                        } else {
+                            ASSERT_GT(referee->CountFlips(step.row, step.col, step.side), 0);
+                            ASSERT_TRUE(referee->PlaceStone(step.row, step.col, step.side, false));
+                            ++stones;
+                            int row = 0;
+                            int col = 0;
+                            ASSERT_TRUE(sideOne->GetRecordedMove(&row, &col, 0));
+                            EXPECT_EQ(row, step.row);
+                            EXPECT_EQ(col, step.col);
+                        }
+                        expectedSide = 3 - expectedSide;
+                        EXPECT_EQ(sideOne->GetSideToMove(), expectedSide);
+                        EXPECT_EQ(sideOne->GetMoveCount(), stones);
+                        EXPECT_EQ(sideOne->GetRecord().GetCount(), stones);
+                        EXPECT_EQ(Position(*sideOne), Position(*referee));
+                        EXPECT_EQ(Position(*sideTwo), Position(*referee));
+                    });
                 EXPECT_EQ(result.stonesPlaced, stones);
                 const bool blocked = !referee->ChooseMove(nullptr, nullptr, 1) &&
                                      !referee->ChooseMove(nullptr, nullptr, 2);

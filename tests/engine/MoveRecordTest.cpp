@@ -69,13 +69,7 @@ TEST(MoveRecordTest, EntriesReadBackInOrderAndOutsideIndexesAreRefused) {
 
 TEST(MoveRecordTest, SquareEightEightReadsBackAsEight) {
     Engine engine;
-    engine.Load({"........",
-                 "........",
-                 "........",
-                 "........",
-                 "........",
-                 ".......X",
-                 ".......O",
+    engine.Load({"........", "........", "........", "........", "........", ".......X", ".......O",
                  "........"});
     ASSERT_TRUE(engine.PlaceStone(8, 8, 1, false));
     EXPECT_EQ(Read(engine.GetRecord(), 0), (Entry{8, 8, 1}));
