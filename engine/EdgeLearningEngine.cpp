@@ -53,7 +53,7 @@ bool EdgeLearningEngine::ChooseMove(int* row, int* col, int side) const {
 }
 
 int EdgeLearningEngine::WeightedFlips(int row, int col, int side) const {
-    if (!IsOnBoard(row, col) || board[Index(row, col)] != 0) {
+    if (!IsSide(side) || !IsOnBoard(row, col) || board[Index(row, col)] != 0) {
         return 0;
     }
     const int opponent = Opponent(side);

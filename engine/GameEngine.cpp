@@ -87,7 +87,9 @@ int GameEngine::BracketedRun(int row, int col, int dr, int dc, int side) const {
 }
 
 int GameEngine::CountFlips(int row, int col, int side) const {
-    if (!IsOnBoard(row, col) || board[Index(row, col)] != 0) {
+    // Any other side value would let a run "end on" an empty cell (side 0) and turn stones into
+    // holes, so it counts as no side at all.
+    if (!IsSide(side) || !IsOnBoard(row, col) || board[Index(row, col)] != 0) {
         return 0;
     }
     int total = 0;
@@ -102,7 +104,7 @@ int GameEngine::CountFlips(int row, int col, int side) const {
 }
 
 bool GameEngine::PlaceStone(int row, int col, int side, bool replaying) {
-    if (!IsOnBoard(row, col) || board[Index(row, col)] != 0) {
+    if (!IsSide(side) || !IsOnBoard(row, col) || board[Index(row, col)] != 0) {
         return false;
     }
     bool turnedAny = false;

@@ -45,11 +45,12 @@ public:
     std::uint8_t GetCell(int row, int col) const;
 
     // Stones a stone of `side` on the square would turn; 0 when the square is off the board,
-    // occupied or brackets nothing.
+    // occupied or brackets nothing, or `side` is neither 1 nor 2.
     int CountFlips(int row, int col, int side) const;
 
     // Places the stone and turns every bracketed run; the turn passes whichever side is given.
-    // False, nothing changed, when the square is off the board, occupied or brackets nothing.
+    // False, nothing changed, when the square is off the board, occupied or brackets nothing, or
+    // `side` is neither 1 nor 2.
     bool PlaceStone(int row, int col, int side, bool replaying);
 
     // True after 60 stones or when either side has no stone left. It does not look for legal
@@ -77,6 +78,7 @@ public:
 protected:
     static int Opponent(int side) { return side == 1 ? 2 : 1; }
     static bool IsOnBoard(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+    static bool IsSide(int side) { return side == 1 || side == 2; }
     static int Index(int row, int col) { return row * 10 + col; }
     // Writes a chosen square through the non-null pointers; returns true for ChooseMove.
     static bool WriteSquare(int* row, int* col, int chosenRow, int chosenCol);

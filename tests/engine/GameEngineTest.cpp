@@ -116,6 +116,22 @@ TEST(GameEngineTest, RefusedPlacementChangesNothing) {
     }
 }
 
+TEST(GameEngineTest, SideValuesOtherThanOneAndTwoChangeNothing) {
+    Engine engine;
+    // Side 0 would otherwise "bracket" the X run against the empty cell beyond it.
+    engine.Load({"........", "........", "...XX...", "........", "........", "........", "........",
+                 "........"});
+    const std::string before = engine.Dump();
+    for (const int side : {0, 3, -1}) {
+        EXPECT_EQ(engine.CountFlips(3, 3, side), 0) << side;
+        EXPECT_FALSE(engine.PlaceStone(3, 3, side, false)) << side;
+        EXPECT_FALSE(engine.PlaceStone(3, 6, side, false)) << side;
+        EXPECT_FALSE(engine.ChooseMove(nullptr, nullptr, side)) << side;
+    }
+    EXPECT_EQ(engine.Dump(), before);
+    EXPECT_EQ(engine.GetMoveCount(), 0);
+}
+
 TEST(GameEngineTest, PlacingForTheSideNotToMoveStillPassesTheTurn) {
     Engine engine(0, 2);
     ASSERT_TRUE(engine.PlaceStone(4, 3, 1, false));  // side 2 was to move
