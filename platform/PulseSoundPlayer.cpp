@@ -1,0 +1,146 @@
+#include "platform/PulseSoundPlayer.h"
+
+#include <pulse/simple.h>
+
+#include <QString>
+#include <algorithm>
+
+#include "platform/Resources.h"
+#include "platform/SystemFacts.h"
+
+namespace {
+
+using std::chrono::microseconds;
+
+// Samples go out in slices this long, so that a newer sound cuts in quickly.
+constexpr microseconds kSlice{20'000};
+constexpr microseconds kPollLatency{5'000};
+
+pa_sample_format_t SampleFormat(int bitsPerSample) {
+    return bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+}
+
+}  // namespace
+
+PulseSoundPlayer::~PulseSoundPlayer() {
+    if (thread.joinable()) {
+        thread.request_stop();
+        thread.join();
+    }
+    CloseStream();
+}
+
+void PulseSoundPlayer::Play(int number, PlayMode mode, std::stop_token stop) {
+    std::optional<WaveSound> wave = WaveSound::Parse(Resources::Wave(number));
+    if (!wave) {
+        return;
+    }
+    std::unique_lock lock(mutex);
+    if (!thread.joinable()) {
+        thread = std::jthread([this](std::stop_token own) { Run(own); });
+    }
+    waiting = std::move(wave);
+    const std::uint64_t ticket = ++requested;
+    changed.notify_all();
+    if (mode == PlayMode::Synchronous) {
+        changed.wait(lock, stop, [&] { return ended >= ticket; });
+    }
+}
+
+void PulseSoundPlayer::Run(std::stop_token stop) {
+    while (true) {
+        std::unique_lock lock(mutex);
+        if (!changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
+            return;
+        }
+        const WaveSound wave = std::move(*waiting);
+        waiting.reset();
+        const std::uint64_t ticket = requested;
+        lock.unlock();
+
+        Perform(wave, ticket, stop);
+
+        lock.lock();
+        ended = std::max(ended, ticket);
+        changed.notify_all();
+    }
+}
+
+void PulseSoundPlayer::Perform(const WaveSound& wave, std::uint64_t ticket, std::stop_token stop) {
+    if (!OpenStreamFor(wave)) {
+        WaitCut(wave.Duration(), ticket, stop);
+        return;
+    }
+    if (!WriteAll(wave, ticket, stop)) {
+        // Cut by a newer sound: what is still buffered must not be heard.
+        pa_simple_flush(stream, nullptr);
+        return;
+    }
+    AwaitPlayedOut(ticket, stop);
+}
+
+bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
+    if (stream != nullptr && streamChannels == wave.channels && streamRate == wave.sampleRate &&
+        streamBits == wave.bitsPerSample) {
+        return true;
+    }
+    CloseStream();
+    pa_sample_spec spec{};
+    spec.format = SampleFormat(wave.bitsPerSample);
+    spec.rate = static_cast<std::uint32_t>(wave.sampleRate);
+    spec.channels = static_cast<std::uint8_t>(wave.channels);
+    const std::string name = SystemFacts::ProgramName();
+    stream = pa_simple_new(nullptr, name.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
+                           nullptr, nullptr, nullptr);
+    streamChannels = wave.channels;
+    streamRate = wave.sampleRate;
+    streamBits = wave.bitsPerSample;
+    return stream != nullptr;
+}
+
+void PulseSoundPlayer::CloseStream() {
+    if (stream != nullptr) {
+        pa_simple_free(stream);
+        stream = nullptr;
+    }
+}
+
+bool PulseSoundPlayer::WriteAll(const WaveSound& wave, std::uint64_t ticket,
+                                std::stop_token stop) {
+    const qsizetype slice = std::max<qsizetype>(1, wave.BytesPerSecond() * kSlice.count() / 1'000'000);
+    for (qsizetype at = 0; at < wave.samples.size(); at += slice) {
+        if (Cut(ticket, stop)) {
+            return false;
+        }
+        const qsizetype length = std::min(slice, wave.samples.size() - at);
+        if (pa_simple_write(stream, wave.samples.constData() + at, static_cast<size_t>(length),
+                            nullptr) < 0) {
+            CloseStream();
+            return true;
+        }
+    }
+    return true;
+}
+
+void PulseSoundPlayer::AwaitPlayedOut(std::uint64_t ticket, std::stop_token stop) {
+    // Polled rather than drained, so that a newer sound can cut the tail short.
+    while (stream != nullptr) {
+        const pa_usec_t left = pa_simple_get_latency(stream, nullptr);
+        if (left == static_cast<pa_usec_t>(-1) || left < 1'000) {
+            return;
+        }
+        if (WaitCut(std::min(microseconds(left), kPollLatency), ticket, stop)) {
+            pa_simple_flush(stream, nullptr);
+            return;
+        }
+    }
+}
+
+bool PulseSoundPlayer::WaitCut(microseconds time, std::uint64_t ticket, std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, stop, time, [&] { return Cut(ticket, stop); });
+}
+
+bool PulseSoundPlayer::Cut(std::uint64_t ticket, const std::stop_token& stop) const {
+    return requested != ticket || stop.stop_requested();
+}
