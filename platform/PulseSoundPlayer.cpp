@@ -31,7 +31,11 @@ PulseSoundPlayer::~PulseSoundPlayer() {
 }
 
 void PulseSoundPlayer::Play(int number, PlayMode mode, std::stop_token stop) {
-    std::optional<WaveSound> wave = WaveSound::Parse(Resources::Wave(number));
+    PlayWave(Resources::Wave(number), mode, stop);
+}
+
+void PulseSoundPlayer::PlayWave(const QByteArray& riff, PlayMode mode, std::stop_token stop) {
+    std::optional<WaveSound> wave = WaveSound::Parse(riff);
     if (!wave) {
         return;
     }

@@ -23,6 +23,8 @@ public:
     ~PulseSoundPlayer() override;
 
     void Play(int number, PlayMode mode, std::stop_token stop = {}) override;
+    // The same for a whole RIFF/WAVE file; anything but PCM is silently not played.
+    void PlayWave(const QByteArray& riff, PlayMode mode, std::stop_token stop = {});
 
 private:
     // All below run on the sound thread.

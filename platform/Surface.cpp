@@ -11,9 +11,10 @@ Surface::Surface(int width, int height) : image(width, height, QImage::Format_RG
 
 Surface::Surface(QImage picture) : image(std::move(picture)) {}
 
-Surface Surface::FromResource(int number) {
-    const QImage bitmap = Resources::Bitmap(number);
-    return bitmap.isNull() ? Surface() : Surface(bitmap.convertToFormat(QImage::Format_RGB32));
+Surface Surface::FromResource(int number) { return FromImage(Resources::Bitmap(number)); }
+
+Surface Surface::FromImage(const QImage& picture) {
+    return picture.isNull() ? Surface() : Surface(picture.convertToFormat(QImage::Format_RGB32));
 }
 
 void Surface::FillWhite() { image.fill(Qt::white); }

@@ -18,6 +18,8 @@ public:
     Surface(int width, int height);
     // The program's resource bitmap `number`; a null surface when the table lacks it.
     static Surface FromResource(int number);
+    // A copy of `picture` in 32-bit RGB; a null picture gives a null surface.
+    static Surface FromImage(const QImage& picture);
 
     bool IsNull() const { return image.isNull(); }
     int Width() const { return image.width(); }

@@ -47,9 +47,15 @@ private:
 };
 
 // Releases the caller when Qt deletes the queued request undelivered (its target was destroyed).
-struct ReleaseOnDrop {
-    std::shared_ptr<PendingCall> call;
+class ReleaseOnDrop {
+public:
+    explicit ReleaseOnDrop(std::shared_ptr<PendingCall> call) : call(std::move(call)) {}
+    ReleaseOnDrop(const ReleaseOnDrop&) = delete;
+    ReleaseOnDrop& operator=(const ReleaseOnDrop&) = delete;
     ~ReleaseOnDrop() { call->Finish(); }
+
+private:
+    std::shared_ptr<PendingCall> call;
 };
 
 MessageHandler* HandlerOf(QObject* target) { return dynamic_cast<MessageHandler*>(target); }
@@ -68,7 +74,7 @@ bool WindowMessages::Call(QObject* target, std::function<void()> work, std::stop
         return false;
     }
     auto call = std::make_shared<PendingCall>();
-    auto release = std::make_shared<ReleaseOnDrop>(ReleaseOnDrop{call});
+    auto release = std::make_shared<ReleaseOnDrop>(call);
     QMetaObject::invokeMethod(
         target,
         [call, release, work = std::move(work)] {
