@@ -78,6 +78,7 @@ QAction* CustomizerCommands::MakeAction(const CommandInfo& info, const QImage& s
     const QStringList description = QString::fromLatin1(info.description).split(u'\n');
     action->setStatusTip(description.value(0));
     action->setToolTip(description.value(1));
+    action->setIconText(description.value(1));  // a button without its image shows this
     if (info.shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
     }
