@@ -25,10 +25,18 @@ constexpr std::intptr_t PackWords(int low, int high) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
                                       static_cast<std::uint32_t>(low & 0xFFFF));
 }
-constexpr int LowWord(std::intptr_t packed) { return static_cast<int>(packed & 0xFFFF); }
-constexpr int HighWord(std::intptr_t packed) { return static_cast<int>((packed >> 16) & 0xFFFF); }
+constexpr int LowWord(std::intptr_t packed) {
+    return static_cast<int>(packed & 0xFFFF);
+}
+constexpr int HighWord(std::intptr_t packed) {
+    return static_cast<int>((packed >> 16) & 0xFFFF);
+}
 
 // Row low, column high.
-constexpr std::intptr_t PackSquare(int row, int col) { return PackWords(row, col); }
+constexpr std::intptr_t PackSquare(int row, int col) {
+    return PackWords(row, col);
+}
 // Side 1's stones low, side 2's high.
-constexpr std::intptr_t PackScore(int sideOne, int sideTwo) { return PackWords(sideOne, sideTwo); }
+constexpr std::intptr_t PackScore(int sideOne, int sideTwo) {
+    return PackWords(sideOne, sideTwo);
+}

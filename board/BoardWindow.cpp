@@ -40,8 +40,8 @@ BoardWindow::BoardWindow(const BoardTables& tables, unsigned notifyMessage, int 
 
 BoardWindow::BoardWindow(const BoardTables& tables, unsigned notifyMessage, bool messagesEnabled)
     : BoardWindow(tables, notifyMessage,
-                  SystemFacts::PrimaryLanguage(SystemFacts::DefaultLanguageId()),
-                  messagesEnabled) {}
+                  SystemFacts::PrimaryLanguage(SystemFacts::DefaultLanguageId()), messagesEnabled) {
+}
 
 BoardWindow::~BoardWindow() {
     // First of all: a worker waiting in a call or a sound is released and ends at its next step,
@@ -108,7 +108,9 @@ void BoardWindow::OnCreate() {
     update();
 }
 
-void BoardWindow::Move(int x, int y, bool repaint) { Move(QRect(QPoint(x, y), size()), repaint); }
+void BoardWindow::Move(int x, int y, bool repaint) {
+    Move(QRect(QPoint(x, y), size()), repaint);
+}
 
 void BoardWindow::Move(int x, int y, int width, int height, bool repaint) {
     Move(QRect(x, y, width, height), repaint);
@@ -134,7 +136,7 @@ QRect BoardWindow::ClientRect() const {
 
 void BoardWindow::RecordSize(const QSize& size) {
     clientSize = size;
-    cellSize = size / 8;
+    cellSize = QSize(size.width() / 8, size.height() / 8);  // integer division: 398 gives 49
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {

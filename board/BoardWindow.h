@@ -81,8 +81,7 @@ public:
     int GetSideToMove() const;
     int GetMoveCount() const;
 
-    std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam,
-                            std::intptr_t lParam) override;
+    std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     // The computer's move with its pass and end handling. Runs on the worker after the person's
     // move, and on the interface thread from timer 1 and from the pass handler.

@@ -12,7 +12,9 @@ namespace {
 constexpr int kCell = 50;
 constexpr int kSide = 8 * kCell;
 
-bool IsStone(int value) { return value == 1 || value == 2; }
+bool IsStone(int value) {
+    return value == 1 || value == 2;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ bool BoardWindow::DrawChangedCellsLocked() {
     }
     if (stonesShown && surfacesReady) {
         // The marker's white inside keeps the cell; its green frame replaces the square's colour.
-        backBuffer.AndCombine(markerPicture, (lastMove.row - 1) * kCell, (lastMove.col - 1) * kCell);
+        backBuffer.AndCombine(markerPicture, (lastMove.row - 1) * kCell,
+                              (lastMove.col - 1) * kCell);
     }
     return true;
 }

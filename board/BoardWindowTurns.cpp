@@ -52,7 +52,9 @@ void BoardWindow::NewRandomGame(int firstSide, int levelIndex) {
     NewGame(RandomSource::Next() % 8, firstSide, levelIndex);
 }
 
-void BoardWindow::NewDefaultGame() { NewRandomGame(kPerson, 4); }
+void BoardWindow::NewDefaultGame() {
+    NewRandomGame(kPerson, 4);
+}
 
 bool BoardWindow::Redraw(bool withStones) {
     if (busy) {
@@ -245,9 +247,7 @@ bool BoardWindow::NotifyParent(std::uintptr_t code, std::intptr_t lParam,
     // The parent is reached on the interface thread only, where it cannot be half destroyed.
     WindowMessages::Call(
         this,
-        [this, code, lParam] {
-            WindowMessages::Send(parentWidget(), notifyMessage, code, lParam);
-        },
+        [this, code, lParam] { WindowMessages::Send(parentWidget(), notifyMessage, code, lParam); },
         stop);
     return !stop.stop_requested();
 }

@@ -62,4 +62,6 @@ void MessageBox::Beep() {
     }
 }
 
-void MessageBox::SetTestHook(std::function<void(const Shown&)> hook) { Hook() = std::move(hook); }
+void MessageBox::SetTestHook(std::function<void(const Shown&)> hook) {
+    Hook() = std::move(hook);
+}

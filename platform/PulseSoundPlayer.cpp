@@ -109,9 +109,9 @@ void PulseSoundPlayer::CloseStream() {
     }
 }
 
-bool PulseSoundPlayer::WriteAll(const WaveSound& wave, std::uint64_t ticket,
-                                std::stop_token stop) {
-    const qsizetype slice = std::max<qsizetype>(1, wave.BytesPerSecond() * kSlice.count() / 1'000'000);
+bool PulseSoundPlayer::WriteAll(const WaveSound& wave, std::uint64_t ticket, std::stop_token stop) {
+    const qsizetype slice =
+        std::max<qsizetype>(1, wave.BytesPerSecond() * kSlice.count() / 1'000'000);
     for (qsizetype at = 0; at < wave.samples.size(); at += slice) {
         if (Cut(ticket, stop)) {
             return false;

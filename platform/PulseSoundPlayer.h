@@ -42,7 +42,7 @@ private:
     std::condition_variable_any changed;
     std::optional<WaveSound> waiting;  // the latest request not yet taken by the sound thread
     std::atomic<std::uint64_t> requested{0};  // ticket of the latest request; written under mutex
-    std::uint64_t ended = 0;  // every ticket up to this one has ended or was cut
+    std::uint64_t ended = 0;                  // every ticket up to this one has ended or was cut
 
     pa_simple* stream = nullptr;  // sound thread only
     int streamChannels = 0;

@@ -2,9 +2,13 @@
 
 #include <utility>
 
-SilentSoundPlayer::SilentSoundPlayer() { SoundPlayer::Install(this); }
+SilentSoundPlayer::SilentSoundPlayer() {
+    SoundPlayer::Install(this);
+}
 
-SilentSoundPlayer::~SilentSoundPlayer() { SoundPlayer::Install(nullptr); }
+SilentSoundPlayer::~SilentSoundPlayer() {
+    SoundPlayer::Install(nullptr);
+}
 
 void SilentSoundPlayer::Play(int number, PlayMode mode, std::stop_token stop) {
     std::unique_lock lock(mutex);

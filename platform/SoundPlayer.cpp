@@ -18,4 +18,6 @@ SoundPlayer& SoundPlayer::Current() {
     return desktop;
 }
 
-void SoundPlayer::Install(SoundPlayer* player) { installed.store(player); }
+void SoundPlayer::Install(SoundPlayer* player) {
+    installed.store(player);
+}

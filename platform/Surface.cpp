@@ -11,13 +11,17 @@ Surface::Surface(int width, int height) : image(width, height, QImage::Format_RG
 
 Surface::Surface(QImage picture) : image(std::move(picture)) {}
 
-Surface Surface::FromResource(int number) { return FromImage(Resources::Bitmap(number)); }
+Surface Surface::FromResource(int number) {
+    return FromImage(Resources::Bitmap(number));
+}
 
 Surface Surface::FromImage(const QImage& picture) {
     return picture.isNull() ? Surface() : Surface(picture.convertToFormat(QImage::Format_RGB32));
 }
 
-void Surface::FillWhite() { image.fill(Qt::white); }
+void Surface::FillWhite() {
+    image.fill(Qt::white);
+}
 
 void Surface::Copy(const Surface& source, int x, int y) {
     Blend(source, x, y, QPainter::CompositionMode_Source);

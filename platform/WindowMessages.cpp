@@ -58,7 +58,9 @@ private:
     std::shared_ptr<PendingCall> call;
 };
 
-MessageHandler* HandlerOf(QObject* target) { return dynamic_cast<MessageHandler*>(target); }
+MessageHandler* HandlerOf(QObject* target) {
+    return dynamic_cast<MessageHandler*>(target);
+}
 
 }  // namespace
 

@@ -14,8 +14,8 @@ TEST(SilentSoundPlayerTest, IsCurrentWhileItLivesAndRecordsInOrder) {
     SilentSoundPlayer silent;
     SoundPlayer::Current().Play(111, PlayMode::Asynchronous);
     SoundPlayer::Current().Play(114, PlayMode::Synchronous);
-    EXPECT_EQ(silent.TakePlayed(), (std::vector<Played>{{111, PlayMode::Asynchronous},
-                                                        {114, PlayMode::Synchronous}}));
+    EXPECT_EQ(silent.TakePlayed(),
+              (std::vector<Played>{{111, PlayMode::Asynchronous}, {114, PlayMode::Synchronous}}));
     EXPECT_TRUE(silent.TakePlayed().empty());
     EXPECT_EQ(silent.PlayedCount(), 2);
 }
@@ -26,7 +26,8 @@ TEST(SilentSoundPlayerTest, HeldSynchronousPlaysWaitForReleaseOrStop) {
     std::stop_source stop;
     auto stopped = std::async(std::launch::async,
                               [&] { silent.Play(112, PlayMode::Synchronous, stop.get_token()); });
-    auto released = std::async(std::launch::async, [&] { silent.Play(113, PlayMode::Synchronous); });
+    auto released =
+        std::async(std::launch::async, [&] { silent.Play(113, PlayMode::Synchronous); });
     silent.Play(111, PlayMode::Asynchronous);  // never held
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (silent.Waiting() < 2 && std::chrono::steady_clock::now() < deadline) {

@@ -23,7 +23,8 @@ TEST(WaveSoundTest, ReadsTheFormatsOfTheGamesSounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto wave = WaveSound::Parse(MakeWave(c.channels, c.rate, c.bits, c.ms, c.extraChunk));
+        const auto wave =
+            WaveSound::Parse(MakeWave(c.channels, c.rate, c.bits, c.ms, c.extraChunk));
         ASSERT_TRUE(wave.has_value());
         EXPECT_EQ(wave->channels, c.channels);
         EXPECT_EQ(wave->sampleRate, c.rate);

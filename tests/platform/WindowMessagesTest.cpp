@@ -87,8 +87,8 @@ TEST(WindowMessagesTest, SendsAreServedInsideANestedModalLoop) {
 TEST(WindowMessagesTest, AStopReleasesTheSenderAndTheAbandonedMessageIsNeverHandled) {
     Recorder window;
     std::stop_source stop;
-    auto result =
-        SendFromThread([&] { return WindowMessages::Send(&window, kPing, 5, 5, stop.get_token()); });
+    auto result = SendFromThread(
+        [&] { return WindowMessages::Send(&window, kPing, 5, 5, stop.get_token()); });
     EXPECT_EQ(result.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     stop.request_stop();
     ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
