@@ -1,9 +1,11 @@
 // The table from file names to the art that makes them.
 #include "resources/generator/Catalogue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <stdexcept>
 
 #include "resources/generator/AboutArt.h"
@@ -53,6 +55,23 @@ const std::map<std::string, Maker>& Fixed() {
     return makers;
 }
 
+// The N of "<icon>-N.png" when N is a size from 16 to 512.
+std::optional<int> DesktopIconSize(const std::string& name, const std::string& icon) {
+    const std::string prefix = icon + "-";
+    const std::string suffix = ".png";
+    if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return std::nullopt;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+        return std::nullopt;
+    }
+    const int size = std::stoi(digits);
+    return size >= 16 && size <= 512 ? std::optional<int>(size) : std::nullopt;
+}
+
 }  // namespace
 
 Bytes Make(const std::string& name) {
@@ -60,13 +79,13 @@ Bytes Make(const std::string& name) {
     if (fixed != Fixed().end()) {
         return fixed->second();
     }
-    std::smatch match;
-    static const std::regex desktopIcon("(game|customizer)-([0-9]{2,3})\\.png");
-    if (std::regex_match(name, match, desktopIcon)) {
-        const int size = std::stoi(match[2]);
-        if (size >= 16 && size <= 512) {
-            const Scene scene = match[1] == "game" ? GameIcon(size) : CustomizerIcon(size);
-            return Png(RenderSmooth(scene, size, size));
+    using SceneMaker = Scene (*)(int);
+    const std::pair<const char*, SceneMaker> desktopIcons[] = {{"game", GameIcon},
+                                                               {"customizer", CustomizerIcon}};
+    for (const auto& [icon, scene] : desktopIcons) {
+        const std::optional<int> size = DesktopIconSize(name, icon);
+        if (size.has_value()) {
+            return Png(RenderSmooth(scene(*size), *size, *size));
         }
     }
     throw std::runtime_error("no such resource file: " + name);
