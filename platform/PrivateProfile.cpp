@@ -44,7 +44,9 @@ bool PrivateProfile::WriteString(std::u16string_view section, std::u16string_vie
         }
         const ProfileDocument document(std::move(contents.bytes), SystemFacts::DefaultLanguageId());
         const std::optional<std::string> written = document.WithValue(section, key, value);
-        return written && ProfileFile::Replace(path, *written);
+        // A file grown past the size the reader accepts would read as missing.
+        return written && written->size() <= ProfileFile::kMaxSize &&
+               ProfileFile::Replace(path, *written);
     } catch (...) {
         return false;
     }

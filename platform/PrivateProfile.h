@@ -24,8 +24,9 @@ public:
     // Writes like the Win32 private-profile string write; true on success. Never throws.
     // Refused, leaving the file as it was: names or values holding a line break, names that would
     // not read back (empty key, outer blanks, a key holding "=" or starting with "[" or ";"),
-    // text the file's encoding cannot hold, and files that cannot be read or written. The file
-    // is replaced atomically, so a failed write never leaves it half-written.
+    // text the file's encoding cannot hold, files that cannot be read or written, and files that
+    // are or would grow larger than 1 MiB. The file is replaced atomically, so a failed write
+    // never leaves it half-written.
     static bool WriteString(std::u16string_view section, std::u16string_view key,
                             std::u16string_view value, const std::string& path);
 };

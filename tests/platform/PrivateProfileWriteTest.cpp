@@ -129,6 +129,20 @@ TEST_F(PrivateProfileWriteTest, RefusesWhatWouldNotReadBackAndLeavesTheFileAsItW
     }
 }
 
+TEST_F(PrivateProfileWriteTest, AFileTooLargeToBeAPackIsNeitherWrittenNorGrownPastTheLimit) {
+    constexpr std::size_t kLimit = 1024 * 1024;
+    const std::string header = "[ZenriDravel]\n";
+    const std::string tooLarge = header + std::string(kLimit, ';') + "\n";
+    EXPECT_FALSE(Write(tooLarge, u"START", u"Go"));
+    EXPECT_EQ(folder.Read(), tooLarge);
+
+    const std::string nearlyFull = header + std::string(kLimit - header.size() - 11, ';') + "\n";
+    EXPECT_TRUE(Write(nearlyFull, u"START", u"Go"));  // 10 bytes more: at the limit
+    EXPECT_EQ(folder.Read().size(), kLimit);
+    EXPECT_FALSE(Write(nearlyFull, u"START", u"Gone"));
+    EXPECT_EQ(folder.Read(), nearlyFull);
+}
+
 // Runs `write` in a child process that does not have root's privileges, which would ignore the
 // permissions under test; nullopt when the child cannot shed them.
 std::optional<bool> WriteUnprivileged(const std::function<bool()>& write) {
