@@ -2,6 +2,7 @@
 #include "resources/generator/AboutArt.h"
 
 #include <cmath>
+#include <span>
 
 #include "resources/generator/DiscShading.h"
 #include "resources/generator/Raster.h"
@@ -40,9 +41,8 @@ struct Stone {
 
 constexpr double kStoneRadius = 10;
 
-Paint Stones(double x, double y, const Stone* stones, int count) {
-    for (int i = 0; i < count; ++i) {
-        const Stone& s = stones[i];
+Paint Stones(double x, double y, std::span<const Stone> stones) {
+    for (const Stone& s : stones) {
         const Paint paint = DiscAt(*s.ramp, x, y, s.cx, s.cy, kStoneRadius, 0.8, s.squash);
         if (paint.ramp != nullptr) {
             return paint;
@@ -51,10 +51,9 @@ Paint Stones(double x, double y, const Stone* stones, int count) {
     return {};
 }
 
-double ShadowLight(double x, double y, const Stone* stones, int count) {
+double ShadowLight(double x, double y, std::span<const Stone> stones) {
     double light = 1;
-    for (int i = 0; i < count; ++i) {
-        const Stone& s = stones[i];
+    for (const Stone& s : stones) {
         const double d = std::hypot((x - s.cx - 1.5) / s.squash, y - s.cy - 2.5) - kStoneRadius;
         light = std::fmin(light, SmoothStep(-2.5, 2.0, d));
     }
@@ -97,14 +96,13 @@ Image GameAboutPicture() {
         {&kRedDisc, 11.5, 60, 0.36},
         {&kBlueDisc, 14, 60, 0.36},
     };
-    constexpr int kCount = sizeof stones / sizeof stones[0];
     return RenderInPixels([](double x, double y) {
-        const Paint stone = Stones(x, y, stones, kCount);
+        const Paint stone = Stones(x, y, stones);
         if (stone.ramp != nullptr) {
             return stone;
         }
         const bool yellow = (static_cast<int>(x / 25) + static_cast<int>(y / 24)) % 2 == 0;
-        return Paint{yellow ? &kYellowGround : &kWhiteGround, ShadowLight(x, y, stones, kCount)};
+        return Paint{yellow ? &kYellowGround : &kWhiteGround, ShadowLight(x, y, stones)};
     });
 }
 
@@ -125,8 +123,9 @@ Image CustomizerAboutPicture() {
         }
         for (int i = 0; i < 3; ++i) {
             const Stone& b = bullets[i];
-            if (DiscAt(*b.ramp, x, y, b.cx, b.cy, 5, 0.6).ramp != nullptr) {
-                return DiscAt(*b.ramp, x, y, b.cx, b.cy, 5, 0.6);
+            const Paint bullet = DiscAt(*b.ramp, x, y, b.cx, b.cy, 5, 0.6);
+            if (bullet.ramp != nullptr) {
+                return bullet;
             }
             if (Stroke(x, y, 31, b.cy, i == 1 ? 44 : 50, b.cy, 3.4) < 0) {
                 return Paint{&kTextLine, 0};

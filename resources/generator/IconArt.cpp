@@ -27,6 +27,40 @@ double ShadowOf(double x, double y, double cx, double cy, double radius) {
     return SmoothStep(-0.03, 0.03, Circle(x, y, cx + 0.035, cy + 0.045, radius));
 }
 
+// A sheet with its top right corner folded over: outline, the folded flap, the sheet (t = 1).
+Paint PageAt(double x, double y, double line) {
+    constexpr double kLeft = 0.14, kRight = 0.86, kTop = 0.04, kBottom = 0.96, kFold = 0.22;
+    const double page = ConvexPolygon<5>(x, y,
+                                         {{{kLeft, kTop},
+                                           {kRight - kFold, kTop},
+                                           {kRight, kTop + kFold},
+                                           {kRight, kBottom},
+                                           {kLeft, kBottom}}});
+    if (page > 0) {
+        return {};
+    }
+    const double flap = ConvexPolygon<3>(
+        x, y, {{{kRight - kFold, kTop}, {kRight - kFold, kTop + kFold}, {kRight, kTop + kFold}}});
+    if (page > -line || (flap < 0 && flap > -line)) {
+        return {&kPaperEdge, 0};
+    }
+    return {&kPaper, flap < 0 ? 0.0 : 1.0};
+}
+
+// Lines of text of uneven length; fewer and thicker when the icon is tiny.
+bool OnTextLine(double x, double y, bool small) {
+    const double width = small ? 0.09 : 0.055;
+    const double spacing = small ? 0.2 : 0.13;
+    for (int i = 0; i < (small ? 2 : 4); ++i) {
+        const double ly = (small ? 0.34 : 0.3) + spacing * i;
+        const double end = i == 0 ? 0.5 : i % 2 == 0 ? 0.72 : 0.62;
+        if (Stroke(x, y, 0.29, ly, end, ly, width) < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Scene GameIcon(int size) {
@@ -63,34 +97,11 @@ Scene CustomizerIcon(int size) {
         if (disc.ramp != nullptr) {
             return disc;
         }
-        constexpr double kFold = 0.22;
-        const double page = ConvexPolygon<5>(x, y,
-                                             {{{0.14, 0.04},
-                                               {0.86 - kFold, 0.04},
-                                               {0.86, 0.04 + kFold},
-                                               {0.86, 0.96},
-                                               {0.14, 0.96}}});
-        if (page > 0) {
-            return {};
+        const Paint page = PageAt(x, y, line);
+        if (page.ramp == &kPaper && page.t == 1 && OnTextLine(x, y, small)) {
+            return {&kTextLine, 0};
         }
-        const double fold = ConvexPolygon<3>(
-            x, y, {{{0.86 - kFold, 0.04}, {0.86 - kFold, 0.04 + kFold}, {0.86, 0.04 + kFold}}});
-        if (page > -line || (fold < 0 && fold > -line)) {
-            return {&kPaperEdge, 0};
-        }
-        if (fold < 0) {
-            return {&kPaper, 0};
-        }
-        const double width = small ? 0.09 : 0.055;
-        const double spacing = small ? 0.2 : 0.13;
-        for (int i = 0; i < (small ? 2 : 4); ++i) {
-            const double ly = (small ? 0.34 : 0.3) + spacing * i;
-            const double end = i == 0 ? 0.5 : i % 2 == 0 ? 0.72 : 0.62;
-            if (Stroke(x, y, 0.29, ly, end, ly, width) < 0) {
-                return {&kTextLine, 0};
-            }
-        }
-        return {&kPaper, 1};
+        return page;
     };
 }
 
