@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBitmap>
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 
@@ -54,8 +55,7 @@ QIcon ImageOf(const QImage& strip, int index) {
         strip.copy(index * CustomizerCommands::kImageWidth, 0, CustomizerCommands::kImageWidth,
                    CustomizerCommands::kImageHeight);
     QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setMask(
-        QBitmap::fromImage(image.createMaskFromColor(qRgb(192, 192, 192), Qt::MaskOutColor)));
+    pixmap.setMask(pixmap.createMaskFromColor(QColor(192, 192, 192), Qt::MaskInColor));
     return QIcon(pixmap);
 }
 

@@ -18,10 +18,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/CustomizerFrame.h"
 #include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "tests/editor/PackFolder.h"
 
 namespace {
@@ -241,12 +243,41 @@ TEST_F(CustomizerFrameTest, AHighlightedMenuItemShowsItsPromptUntilTheMenuCloses
     EXPECT_EQ(StatusAfterIdle(), folder.File(QStringLiteral("ZenriDravel.ini")));
 }
 
-TEST_F(CustomizerFrameTest, ToolbarButtonsAreInOrderWithTooltips) {
+// The icon is image `index` of the toolbar strip, its button-face grey see-through.
+void ExpectStripImageOnClearGround(const QIcon& icon, int index) {
+    const QImage strip = Resources::Bitmap(128);
+    const QImage image = icon.pixmap(16, 15).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 15));
+    int opaque = 0;
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb source = strip.pixel(16 * index + x, y);
+            const bool ground = source == qRgb(192, 192, 192);
+            EXPECT_EQ(qAlpha(image.pixel(x, y)), ground ? 0 : 255) << x << ", " << y;
+            opaque += ground ? 0 : 1;
+        }
+    }
+    EXPECT_GT(opaque, 0);
+}
+
+TEST_F(CustomizerFrameTest, ToolbarButtonsAreInOrderWithTooltipsAndTheirImagesInTheMenus) {
+    int index = 0;
     QStringList seen;
     for (QAction* action : frame.ToolBar()->actions()) {
         seen << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
     }
     EXPECT_EQ(seen.join(u' '), QStringLiteral("New Open Save | Cut Copy Paste | About"));
+    for (QAction* action : frame.ToolBar()->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        SCOPED_TRACE(action->toolTip().toStdString());
+        ExpectStripImageOnClearGround(action->icon(), index++);
+        const QList<QObject*> users = action->associatedObjects();
+        EXPECT_TRUE(std::any_of(users.begin(), users.end(), [](QObject* user) {
+            return qobject_cast<QMenu*>(user);
+        })) << "the same action, image and all, stands in a menu";
+    }
 }
 
 TEST_F(CustomizerFrameTest, F1AndHelpAboutOpenTheAboutBox) {
