@@ -14,7 +14,7 @@ constexpr int kSquare = 50;
 constexpr int kBoard = 8 * kSquare;
 constexpr int kFrame = 2;
 
-// In units of the tile. The shadow's far edge ends at pixel 47, inside the marker's frame.
+// In units of the tile. The shadow's far edge stops at pixel 47, short of the marker's frame.
 constexpr double kPixel = 1.0 / kSquare;
 constexpr double kDiscRadius = 0.39;
 constexpr double kShadowDx = 0.025;
