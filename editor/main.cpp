@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DravelCustomizer"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.2.1"));
     QApplication::setDesktopFileName(QStringLiteral("dravel-customizer"));
     QApplication::setWindowIcon(Resources::Icon(128));
     // The frame decides when and with what code the program ends.
