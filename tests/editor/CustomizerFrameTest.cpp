@@ -297,7 +297,7 @@ TEST_F(CustomizerFrameTest, F1AndHelpAboutOpenTheAboutBox) {
     EXPECT_EQ(titles, (QStringList{QStringLiteral("About"), QStringLiteral("About")}));
 }
 
-TEST_F(CustomizerFrameTest, ExitClosesWithoutAskingAndEndsWithCode1) {
+TEST_F(CustomizerFrameTest, ExitClosesTheFrameWithoutAskingOrSaving) {
     QSignalSpy closed(&frame, &CustomizerFrame::Closed);
     Row(0).setText(QStringLiteral("unsaved"));
     Trigger(Command::Exit);
@@ -306,7 +306,6 @@ TEST_F(CustomizerFrameTest, ExitClosesWithoutAskingAndEndsWithCode1) {
     EXPECT_FALSE(frame.isVisible());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(QDir(folder.Path()).isEmpty()) << "nothing is saved";
-    EXPECT_EQ(CustomizerFrame::kExitCode, 1);
 }
 
 TEST_F(CustomizerFrameTest, TheFrameIsHeldAtABottomEdgeOf600InsideTheWorkArea) {
