@@ -12,9 +12,12 @@ namespace {
 
 using std::chrono::microseconds;
 
-// Samples go out in slices this long, so that a newer sound cuts in quickly.
+// Samples go out in slices this long into a server buffer kept this short, so that writing
+// keeps pace with playing and a newer sound cuts in quickly.
 constexpr microseconds kSlice{20'000};
-constexpr microseconds kPollLatency{5'000};
+constexpr microseconds kServerBuffer{100'000};
+// How much longer than its length a synchronous play may take before its caller goes on.
+constexpr microseconds kGrace{1'000'000};
 
 pa_sample_format_t SampleFormat(int bitsPerSample) {
     return bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
@@ -39,6 +42,7 @@ void PulseSoundPlayer::PlayWave(const QByteArray& riff, PlayMode mode, std::stop
     if (!wave) {
         return;
     }
+    const microseconds length = wave->Duration();
     std::unique_lock lock(mutex);
     if (!thread.joinable()) {
         thread = std::jthread([this](std::stop_token own) { Run(own); });
@@ -47,7 +51,8 @@ void PulseSoundPlayer::PlayWave(const QByteArray& riff, PlayMode mode, std::stop
     const std::uint64_t ticket = ++requested;
     changed.notify_all();
     if (mode == PlayMode::Synchronous) {
-        changed.wait(lock, stop, [&] { return ended >= ticket; });
+        // Bounded, so that a server that stops answering cannot stall the game.
+        changed.wait_for(lock, stop, length + kGrace, [&] { return ended >= ticket; });
     }
 }
 
@@ -80,7 +85,8 @@ void PulseSoundPlayer::Perform(const WaveSound& wave, std::uint64_t ticket, std:
         pa_simple_flush(stream, nullptr);
         return;
     }
-    AwaitPlayedOut(ticket, stop);
+    // Only the short server buffer is left to play out (kServerBuffer).
+    pa_simple_drain(stream, nullptr);
 }
 
 bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
@@ -93,9 +99,16 @@ bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
     spec.format = SampleFormat(wave.bitsPerSample);
     spec.rate = static_cast<std::uint32_t>(wave.sampleRate);
     spec.channels = static_cast<std::uint8_t>(wave.channels);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength =
+        static_cast<std::uint32_t>(wave.BytesPerSecond() * kServerBuffer.count() / 1'000'000);
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
     const std::string name = SystemFacts::ProgramName();
     stream = pa_simple_new(nullptr, name.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
-                           nullptr, nullptr, nullptr);
+                           nullptr, &buffer, nullptr);
     streamChannels = wave.channels;
     streamRate = wave.sampleRate;
     streamBits = wave.bitsPerSample;
@@ -124,20 +137,6 @@ bool PulseSoundPlayer::WriteAll(const WaveSound& wave, std::uint64_t ticket, std
         }
     }
     return true;
-}
-
-void PulseSoundPlayer::AwaitPlayedOut(std::uint64_t ticket, std::stop_token stop) {
-    // Polled rather than drained, so that a newer sound can cut the tail short.
-    while (stream != nullptr) {
-        const pa_usec_t left = pa_simple_get_latency(stream, nullptr);
-        if (left == static_cast<pa_usec_t>(-1) || left < 1'000) {
-            return;
-        }
-        if (WaitCut(std::min(microseconds(left), kPollLatency), ticket, stop)) {
-            pa_simple_flush(stream, nullptr);
-            return;
-        }
-    }
 }
 
 bool PulseSoundPlayer::WaitCut(microseconds time, std::uint64_t ticket, std::stop_token stop) {

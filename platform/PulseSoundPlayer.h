@@ -33,7 +33,6 @@ private:
     bool OpenStreamFor(const WaveSound& wave);
     void CloseStream();
     bool WriteAll(const WaveSound& wave, std::uint64_t ticket, std::stop_token stop);
-    void AwaitPlayedOut(std::uint64_t ticket, std::stop_token stop);
     // Waits up to `time`; true when the sound of `ticket` should end at once.
     bool WaitCut(std::chrono::microseconds time, std::uint64_t ticket, std::stop_token stop);
     bool Cut(std::uint64_t ticket, const std::stop_token& stop) const;
