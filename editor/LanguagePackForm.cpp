@@ -1,6 +1,7 @@
 #include "editor/LanguagePackForm.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -28,6 +29,16 @@ QString ReadStartDirectory() {
         directory += u'/';
     }
     return directory;
+}
+
+// A caption wider than its column is drawn in a smaller size of its font rather than cut off on
+// the left, so that the person can read which text the row holds.
+void FitToWidth(QLabel& caption, int width) {
+    QFont font = caption.font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption.text()) > width) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    caption.setFont(font);
 }
 
 ScrollRequest RequestOf(int action) {
@@ -80,6 +91,7 @@ void LanguagePackForm::CreateRows() {
         row.caption = new QLabel(QString::fromUtf16(row.key->editorCaption), viewport());
         row.caption->setObjectName(QStringLiteral("caption%1").arg(1101 + i));
         row.caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FitToWidth(*row.caption, kCaptionWidth);
         row.edit = new QLineEdit(viewport());
         row.edit->setObjectName(QStringLiteral("edit%1").arg(1201 + i));
         row.edit->installEventFilter(this);

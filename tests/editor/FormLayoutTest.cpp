@@ -59,6 +59,15 @@ TEST_F(FormLayoutTest, RangesAreWhatTheFormExceedsTheClientAreaBy) {
     ExpectRowsShiftedBy(0, 0);
 }
 
+TEST_F(FormLayoutTest, EveryCaptionFitsItsColumnWhole) {
+    for (int row = 0; row < LanguagePackForm::kRowCount; ++row) {
+        const QLabel& caption = *form.RowCaption(row);
+        EXPECT_LE(caption.fontMetrics().horizontalAdvance(caption.text()),
+                  caption.contentsRect().width())
+            << caption.text().toStdString();
+    }
+}
+
 struct StepCase {
     const char* name;
     int clientHeight;  // the range is 735 less this
