@@ -16,6 +16,6 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
 cmake --build build-fuzz --target profile_fuzz -j "$(nproc)"
 
 mkdir -p build-fuzz/corpus build-fuzz/findings
-build-fuzz/tests/fuzz/profile_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+build-fuzz/tests/fuzz/profile_fuzz -max_total_time="$seconds" -use_value_profile=1 -print_final_stats=1 \
     -dict=tests/fuzz/profile.dict -artifact_prefix=build-fuzz/findings/ \
     build-fuzz/corpus tests/fuzz/seeds

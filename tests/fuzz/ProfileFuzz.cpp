@@ -73,8 +73,10 @@ void CheckRefusal(const ProfileDocument& document, const Write& write) {
     Require(!plain || document.Encoding() == ProfileEncoding::Legacy, "plain text refused");
 }
 
+// `probeBefore` is what the probe key read before the write.
 void CheckWritten(const ProfileDocument& document, const std::string& bytes, const Write& write,
-                  int language, const Write& probe) {
+                  int language, const Write& probe,
+                  const std::optional<std::u16string>& probeBefore) {
     const ProfileDocument after(bytes, language);
     Require(after.Find(write.section, write.key) == ReadForm(write.value), "value reads back");
     const bool ascii = std::all_of(bytes.begin(), bytes.end(),
@@ -82,9 +84,7 @@ void CheckWritten(const ProfileDocument& document, const std::string& bytes, con
     Require(ascii || after.Encoding() == document.Encoding(), "encoding kept");
     const bool sameKey = ProfileSyntax::SameName(probe.section, write.section) &&
                          ProfileSyntax::SameName(probe.key, write.key);
-    Require(
-        sameKey || after.Find(probe.section, probe.key) == document.Find(probe.section, probe.key),
-        "other key kept");
+    Require(sameKey || after.Find(probe.section, probe.key) == probeBefore, "other key kept");
     Require(after.WithValue(write.section, write.key, write.value) == bytes, "write repeats");
 }
 
@@ -102,10 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     probe.key = TextOf(input.ConsumeRandomLengthString(24));
     const ProfileDocument document(input.ConsumeRemainingBytesAsString(), language);
 
+    // Reading any bytes must be safe, whether or not a write follows.
+    const std::optional<std::u16string> probeBefore = document.Find(probe.section, probe.key);
     const std::optional<std::string> bytes =
         document.WithValue(write.section, write.key, write.value);
     if (bytes) {
-        CheckWritten(document, *bytes, write, language, probe);
+        CheckWritten(document, *bytes, write, language, probe, probeBefore);
     } else {
         CheckRefusal(document, write);
     }
