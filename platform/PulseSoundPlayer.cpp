@@ -103,7 +103,8 @@ bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength =
         static_cast<std::uint32_t>(wave.BytesPerSecond() * kServerBuffer.count() / 1'000'000);
-    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.prebuf = static_cast<std::uint32_t>(  // start as soon as the first slice is there
+        wave.BytesPerSecond() * kSlice.count() / 1'000'000);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const std::string name = SystemFacts::ProgramName();
