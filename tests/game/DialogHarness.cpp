@@ -92,18 +92,22 @@ void DialogTest::ClickSquare(int row, int column) {
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, point);
 }
 
-bool DialogTest::PlayAnyMove() {
+bool DialogTest::ClickAnyLegalSquare() {
     const int before = Board().GetMoveCount();
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
             ClickSquare(row, column);
             if (Board().GetMoveCount() != before) {
                 TakeBeeps();  // the squares refused on the way
-                return WaitUntilIdle();
+                return true;
             }
         }
     }
     return false;
+}
+
+bool DialogTest::PlayAnyMove() {
+    return ClickAnyLegalSquare() && WaitUntilIdle();
 }
 
 bool DialogTest::WaitUntilIdle() {

@@ -39,8 +39,9 @@ protected:
     void ClickLevelRow(int row);
     // Clicks square (row, column): row counts from the left, column from the top.
     void ClickSquare(int row, int column);
-    // Clicks squares in order until one is taken, then waits until the move and the computer's
-    // reply are played out. False when no square is taken (the board beeps at each).
+    // Clicks squares in order until one is taken; false when none is (the board beeps at each).
+    bool ClickAnyLegalSquare();
+    // ClickAnyLegalSquare, then waits until the move and the computer's reply are played out.
     bool PlayAnyMove();
     bool WaitUntilIdle();
     // Sends a board notification to the dialog as the board would.
