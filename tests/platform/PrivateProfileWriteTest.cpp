@@ -144,12 +144,16 @@ TEST_F(PrivateProfileWriteTest, AFileTooLargeToBeAPackIsNeitherWrittenNorGrownPa
 }
 
 // Runs `write` in a child process that does not have root's privileges, which would ignore the
-// permissions under test; nullopt when the child cannot shed them.
-std::optional<bool> WriteUnprivileged(const std::function<bool()>& write) {
+// permissions under test; nullopt when the child cannot shed them or cannot reach `folder`.
+std::optional<bool> WriteUnprivileged(const std::string& folder,
+                                      const std::function<bool()>& write) {
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(2);
+        }
+        if (access(folder.c_str(), R_OK | X_OK) != 0) {
             _exit(2);
         }
         _exit(write() ? 1 : 0);
@@ -181,12 +185,12 @@ TEST_F(PrivateProfileWriteTest, AFolderOrFileThatIsNotWritableFailsWithTheOldFil
         folder.Write(pack);
         chmod(folder.Path().c_str(), c.fileMode);
         chmod(folderPath.c_str(), c.folderMode);
-        const std::optional<bool> written = WriteUnprivileged([this] {
+        const std::optional<bool> written = WriteUnprivileged(folderPath, [this] {
             return PrivateProfile::WriteString(u"ZenriDravel", u"START", u"Stop", folder.Path());
         });
         chmod(folderPath.c_str(), 0777);
         if (!written) {
-            GTEST_SKIP() << "cannot give up root's privileges here";
+            GTEST_SKIP() << "cannot reach the folder without root's privileges here";
         }
         EXPECT_EQ(*written, c.written);
         EXPECT_EQ(folder.Read(), c.written ? "[ZenriDravel]\r\nSTART=Stop\r\n" : pack);
