@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kLevelListId = 1003;
+constexpr int kWithdrawId = 1005;
 constexpr int kMoveWaitMs = 20000;
 }  // namespace
 
@@ -111,7 +112,14 @@ bool DialogTest::PlayAnyMove() {
 }
 
 bool DialogTest::WaitUntilIdle() {
-    return QTest::qWaitFor([this] { return !Board().IsBusy(); }, kMoveWaitMs);
+    // The dialog looks at the board every few milliseconds while a move is played out; wait
+    // until its Withdraw button has caught up too.
+    return QTest::qWaitFor(
+        [this] {
+            return !Board().IsBusy() &&
+                   Control(kWithdrawId)->isEnabled() == Board().CanWithdrawToPersonsMove();
+        },
+        kMoveWaitMs);
 }
 
 void DialogTest::Notify(std::uintptr_t code, std::intptr_t value) {

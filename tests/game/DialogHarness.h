@@ -43,6 +43,7 @@ protected:
     bool ClickAnyLegalSquare();
     // ClickAnyLegalSquare, then waits until the move and the computer's reply are played out.
     bool PlayAnyMove();
+    // Until the board has played out its move and the dialog has seen it.
     bool WaitUntilIdle();
     // Sends a board notification to the dialog as the board would.
     void Notify(std::uintptr_t code, std::intptr_t value);
