@@ -19,6 +19,8 @@ const BuildExpectations& Expected() {
         .timeOutIcon = MessageIcon::Warning,
         .timeOutCaption = QString::fromStdString(SystemFacts::ProgramName()),
         .aboutCaption = QStringLiteral("DravelMFC 정보"),
+        .aboutVersionLine = QStringLiteral("ZenriDravel Version 1.7"),
+        .aboutButton = QStringLiteral("확인"),
         .aboutMenuItem = QStringLiteral("DravelMFC 정보(&A)..."),
         .resultOnClose = 0,
         .escapeEnds = true,

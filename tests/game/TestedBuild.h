@@ -21,6 +21,8 @@ struct BuildExpectations {
     MessageIcon timeOutIcon;
     QString timeOutCaption;
     QString aboutCaption;
+    QString aboutVersionLine;
+    QString aboutButton;
     QString aboutMenuItem;  // empty: no about item
     int resultOnClose;      // the dialog's result when its window is closed (DravelWTL's exit code)
     bool escapeEnds;

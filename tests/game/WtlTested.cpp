@@ -18,6 +18,8 @@ const BuildExpectations& Expected() {
         .timeOutIcon = MessageIcon::None,
         .timeOutCaption = QString(),
         .aboutCaption = QStringLiteral("About"),
+        .aboutVersionLine = QStringLiteral("ZenriDravel Application ver. 1.7"),
+        .aboutButton = QStringLiteral("OK"),
         .aboutMenuItem = QString(),
         .resultOnClose = 1,
         .escapeEnds = false,
