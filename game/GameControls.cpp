@@ -78,8 +78,14 @@ GameControls::GameControls(QDialog* dialog, int computerLabelId, int personLabel
             {kComputerFirstId, computerFirst},
             {kTimeBarId, timeBar},
             {kTimeLimitId, timeLimit}}} {
-    // The time bar only shows; it never takes input.
+    // The time bar only shows; it never takes input. Disabled, it still draws as an enabled bar
+    // does, so that the seconds left stay as easy to read as the score.
     timeBar->setEnabled(false);
+    QPalette palette = timeBar->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::Base, QPalette::Window}) {
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    timeBar->setPalette(palette);
     for (std::size_t i = 1; i < byId.size(); ++i) {
         QWidget::setTabOrder(byId[i - 1].control, byId[i].control);
     }
