@@ -13,7 +13,7 @@
 
 #include "board/BoardMessages.h"
 #include "board/BoardWindow.h"
-#include "board/LevelTable.h"
+#include "engine/Levels.h"
 #include "engine/RandomSource.h"
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"

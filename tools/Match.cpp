@@ -1,21 +1,9 @@
 #include "tools/Match.h"
 
-#include "engine/EdgeLearningEngine.h"
-#include "engine/MostFlipsEngine.h"
-#include "engine/PositionalEngine.h"
-#include "engine/RandomOrderEngine.h"
+#include "engine/Levels.h"
 
 std::unique_ptr<GameEngine> MakeLevel(int level, int variant, int firstSide) {
-    switch (level) {
-        case 1:
-            return std::make_unique<RandomOrderEngine>(variant, firstSide);
-        case 2:
-            return std::make_unique<MostFlipsEngine>(variant, firstSide);
-        case 3:
-            return std::make_unique<PositionalEngine>(variant, firstSide);
-        default:
-            return std::make_unique<EdgeLearningEngine>(variant, firstSide);
-    }
+    return MakeLevelEngine(level - 1, variant, firstSide);
 }
 
 MatchResult PlayMatch(GameEngine& sideOneLevel, GameEngine& sideTwoLevel,

@@ -1,13 +1,7 @@
-// The numbers the dialog relies on: messages, codes, the packing of squares and scores, and the
-// level table.
+// The numbers the dialog relies on: messages, codes and the packing of squares and scores.
 #include <gtest/gtest.h>
 
 #include "board/BoardMessages.h"
-#include "board/LevelTable.h"
-#include "engine/EdgeLearningEngine.h"
-#include "engine/MostFlipsEngine.h"
-#include "engine/PositionalEngine.h"
-#include "engine/RandomOrderEngine.h"
 
 namespace {
 
@@ -27,20 +21,6 @@ TEST(BoardMessagesTest, SquaresAndScoresPackRowOrSideOneLow) {
     EXPECT_EQ(LowWord(PackScore(64, 0)), 64);
     EXPECT_EQ(HighWord(PackScore(0, 64)), 64);
     EXPECT_EQ(HighWord(PackSquare(8, 8)), 8);
-}
-
-TEST(LevelTableTest, RowsZeroToThreeAreLevelsOneToFourAndAnyOtherIsLevelFour) {
-    const auto isLevel = [](int index, auto* kind) {
-        const auto engine = MakeLevelEngine(index, 0, 2);
-        return dynamic_cast<decltype(kind)>(engine.get()) != nullptr;
-    };
-    EXPECT_TRUE(isLevel(0, static_cast<RandomOrderEngine*>(nullptr)));
-    EXPECT_TRUE(isLevel(1, static_cast<MostFlipsEngine*>(nullptr)));
-    EXPECT_TRUE(isLevel(2, static_cast<PositionalEngine*>(nullptr)));
-    for (const int index : {3, 4, 7, -1}) {
-        SCOPED_TRACE(index);
-        EXPECT_TRUE(isLevel(index, static_cast<EdgeLearningEngine*>(nullptr)));
-    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 
 #include "engine/EdgeLearningEngine.h"
+#include "engine/Levels.h"
 #include "engine/MostFlipsEngine.h"
 #include "engine/PositionalEngine.h"
 #include "engine/RandomOrderEngine.h"
@@ -200,6 +202,20 @@ TEST(LevelTest, WeightTableIsTheMirroredQuadrant) {
             const bool inside = r >= 1 && r <= 8 && c >= 1 && c <= 8;
             EXPECT_EQ(engine.Weight(r, c), inside ? kWeights[r - 1][c - 1] : 0) << r << "," << c;
         }
+    }
+}
+
+TEST(LevelTest, ListRowsZeroToThreeAreLevelsOneToFourAndAnyOtherIsLevelFour) {
+    const std::pair<int, const std::type_info*> rows[] = {
+        {0, &typeid(RandomOrderEngine)},  {1, &typeid(MostFlipsEngine)},
+        {2, &typeid(PositionalEngine)},   {3, &typeid(EdgeLearningEngine)},
+        {4, &typeid(EdgeLearningEngine)}, {-1, &typeid(EdgeLearningEngine)},
+    };
+    for (const auto& [index, type] : rows) {
+        const auto engine = MakeLevelEngine(index, 5, 1);
+        EXPECT_EQ(typeid(*engine), *type) << index;
+        EXPECT_EQ(engine->GetStartVariant(), 5);
+        EXPECT_EQ(engine->GetFirstSide(), 1);
     }
 }
 

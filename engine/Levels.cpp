@@ -1,4 +1,4 @@
-#include "board/LevelTable.h"
+#include "engine/Levels.h"
 
 #include "engine/EdgeLearningEngine.h"
 #include "engine/MostFlipsEngine.h"

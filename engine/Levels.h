@@ -1,5 +1,5 @@
-// The level list's rows as engines: index 0 to 3 give computer levels 1 to 4, and any other
-// index gives level 4.
+// The four computer levels by the row of the level list: rows 0 to 3 give levels 1 to 4, and any
+// other row gives level 4, the strongest.
 #pragma once
 
 #include <memory>
