@@ -63,6 +63,8 @@ int PrimaryLanguageOfSystem() {
 
 }  // namespace
 
+// A window of its own kind rather than a transient dialog: it has a taskbar entry and the
+// minimise and maximise boxes.
 GameDialog::GameDialog(const BuildTraits& build, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -85,7 +87,7 @@ GameDialog::~GameDialog() {
     boardWindow.reset();
 }
 
-bool GameDialog::OnInitDialog() {
+void GameDialog::OnInitDialog() {
     controls = std::make_unique<GameControls>(this, build.computerLabelId, build.personLabelId);
     setWindowIcon(Resources::Icon(build.windowIcon));
     boardWindow->CreateEx(this, kBoardCreationRect,
@@ -99,7 +101,6 @@ bool GameDialog::OnInitDialog() {
     SetInitialSize();
     controls->withdraw->setEnabled(false);
     controls->start->setFocus();
-    return true;
 }
 
 void GameDialog::SetTexts() {
@@ -264,7 +265,7 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Here no push button has the focus: a focused one takes Enter itself.
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         accept();
         return;
     }

@@ -63,7 +63,7 @@ protected:
 
 private:
     // Initialisation, in its order.
-    bool OnInitDialog();
+    void OnInitDialog();
     void SetTexts();
     void SetUpScoreBar();
     void FillLevelList();

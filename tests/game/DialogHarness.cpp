@@ -1,3 +1,4 @@
+// The dialog test fixture: opening a dialog, the person's clicks, and the recording seam.
 #include "tests/game/DialogHarness.h"
 
 #include <QAbstractButton>

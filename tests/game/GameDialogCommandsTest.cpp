@@ -7,6 +7,7 @@
 
 #include "game/GameBoard.h"
 #include "game/GameDialog.h"
+#include "game/GameMessages.h"
 #include "tests/game/DialogHarness.h"
 #include "tests/game/TestedBuild.h"
 
@@ -135,6 +136,19 @@ TEST_F(CommandsTest, ALevelChosenWhileIdleWaitsForTheNextStart) {
     ClickLevelRow(2);
     EXPECT_EQ(Dialog().LevelIndex(), 2);
     EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Qt's list cannot fail to answer for one of its rows, so the dialog's error path is reached
+// only through its message.
+TEST_F(CommandsTest, TheLevelListsErrorIsTheBuildsApplicationMessage) {
+    Open();
+    GameMessages(&Dialog(), TestedBuild(), Dialog().Texts()).ShowLevelError();
+    const std::vector<MessageBox::Shown> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Error"));
+    // The same box as a time-out's: the program's name and a warning, or nothing of either.
+    EXPECT_EQ(boxes[0].caption, Expected().timeOutCaption);
+    EXPECT_EQ(boxes[0].icon, Expected().timeOutIcon);
 }
 
 TEST_F(CommandsTest, ResizingLaysOutEveryControlAgainAndMinimisingChangesNothing) {
