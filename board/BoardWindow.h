@@ -75,6 +75,15 @@ public:
     bool ScheduleComputerFirstMove();
     // Takes back the last exchange. False while busy, with no game shown or fewer than two stones.
     bool Withdraw();
+    // Takes back to just before the person's latest stone and gives the person the move there,
+    // whatever passes came between (the record keeps each stone's side; passes leave no trace).
+    // After an ordinary exchange that is Withdraw's two stones; after a pass one or three. False,
+    // nothing changed, when CanWithdrawToPersonsMove is false.
+    bool WithdrawToPersonsMove();
+    // A game is shown, no move is being played out, and the person has placed a stone in it.
+    bool CanWithdrawToPersonsMove() const;
+    // A move, or the pause before the computer's first move, is being played out.
+    bool IsBusy() const { return busy; }
 
     // Forwarders; they may be called at any time, also while a move is played out.
     int CountStones(int* sideOneCount, int* sideTwoCount) const;
@@ -86,6 +95,11 @@ public:
     // The computer's move with its pass and end handling. Runs on the worker after the person's
     // move, and on the interface thread from timer 1 and from the pass handler.
     virtual void PlayComputerMove();
+
+signals:
+    // The busy flag changed. Emitted on the thread that changed it (the worker clears it at the
+    // end of a move), so a receiver on the interface thread gets it queued.
+    void BusyChanged(bool busy);
 
 protected:
     // Seams for tests: the engine of a level row, and the start of the worker (false when it
@@ -162,6 +176,11 @@ private:
     std::intptr_t PackedScore() const;
     std::int8_t EngineCell(const BoardSquare& square) const;
     void Invalidate();
+    void SetBusy(bool value);
+    // The move count before the person's latest stone; -1 when the person has placed none.
+    int LatestPersonsStone() const;
+    // Shows the engine's position anew after a take-back, the marker on the last stone left.
+    bool ShowTakenBackPosition();
 
     // Drawing helpers; the caller holds drawLock.
     bool DrawChangedCellsLocked();

@@ -1,6 +1,6 @@
 // The turns: new games, showing and clearing the board, the pause before the computer's first
 // move, the person's click and the worker that plays it out, the computer's reply with passes
-// and the end of the game, take-back, and the steps the board sends or posts to itself.
+// and the end of the game, and the steps the board sends or posts to itself.
 //
 // A run of a move's steps (FinishPlayerMove, PlayComputerMove, the pass handler) holds a copy of
 // the window's stop token and ends at the next step once it is triggered. On the worker that is
@@ -77,7 +77,7 @@ bool BoardWindow::ScheduleComputerFirstMove() {
     if (engine->GetFirstSide() != kComputer) {
         return false;
     }
-    busy = true;
+    SetBusy(true);
     timers->Set(kFirstMoveTimer, kFirstMoveDelayMs);  // replaces a running timer 1
     return true;
 }
@@ -89,7 +89,7 @@ void BoardWindow::OnFirstMoveTimer() {
     const std::stop_token stop = stopSource.get_token();
     PlayComputerMove();
     if (!stop.stop_requested()) {
-        busy = false;
+        SetBusy(false);
     }
 }
 
@@ -110,7 +110,7 @@ void BoardWindow::OnLeftButtonDown(int x, int y) {
         return;
     }
     lastMove = square;
-    busy = true;
+    SetBusy(true);
     if (!StartWorker()) {
         FinishPlayerMove();  // played out here instead, so that the window is not left busy
     }
@@ -147,7 +147,7 @@ void BoardWindow::FinishPlayerMove() {
     }
     PlayComputerMove();
     if (!stop.stop_requested()) {
-        busy = false;
+        SetBusy(false);
     }
 }
 
@@ -271,32 +271,6 @@ std::intptr_t BoardWindow::PackedScore() const {
 
 std::int8_t BoardWindow::EngineCell(const BoardSquare& square) const {
     return static_cast<std::int8_t>(engine->GetCell(square.row, square.col));
-}
-
-bool BoardWindow::Withdraw() {
-    if (!stonesShown || busy) {
-        return false;
-    }
-    {
-        std::lock_guard lock(engineLock);
-        if (!engine->TakeBack()) {
-            return false;
-        }
-    }
-    for (int row = 1; row <= 8; ++row) {
-        for (int col = 1; col <= 8; ++col) {
-            const int i = Index({row, col});
-            shownBoard[i] = drawnBoard[i] = EngineCell({row, col});
-        }
-    }
-    BoardSquare last;
-    lastMove = engine->GetRecordedMove(&last.row, &last.col, 0) ? last : BoardSquare{};
-    previousMove = {0, 0};
-    if (!DrawWholeBoard()) {
-        return false;
-    }
-    update();
-    return true;
 }
 
 int BoardWindow::CountStones(int* sideOneCount, int* sideTwoCount) const {

@@ -163,10 +163,14 @@ bool GameEngine::IsGameOver() const {
 }
 
 bool GameEngine::TakeBack() {
-    if (moveCount <= 1) {
+    return moveCount > 1 && TakeBackTo(moveCount - 2);
+}
+
+bool GameEngine::TakeBackTo(int stones) {
+    if (stones < 0 || stones >= moveCount) {
         return false;
     }
-    const int replayCount = moveCount - 2;
+    const int replayCount = stones;
     NewGame(startVariant, firstSide);
     for (int i = 0; i < replayCount; ++i) {
         int row = 0;

@@ -65,6 +65,10 @@ public:
     // the side to move afterwards is the first side toggled once per replayed stone.
     bool TakeBack();
 
+    // Restores the position after the first `stones` stones of the record, replayed from a new
+    // game as TakeBack does. False, nothing changed, unless 0 <= stones < GetMoveCount().
+    bool TakeBackTo(int stones);
+
     // The square of record entry moveCount + offset - 1 (offset 0: the last stone placed).
     bool GetRecordedMove(int* row, int* col, int offset) const;
 

@@ -12,13 +12,12 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <optional>
 
 #include "board/BoardMessages.h"
+#include "board/BoardWindow.h"
 #include "engine/RandomSource.h"
 #include "game/AboutDialog.h"
-#include "game/GameBoard.h"
 #include "game/GameControls.h"
 #include "game/GameLayout.h"
 #include "game/TextFormat.h"
@@ -32,7 +31,6 @@
 namespace {
 
 constexpr int kBoardBorder = 1;
-constexpr int kBoardWatchMs = 20;
 const QRect kBoardCreationRect(0, 0, 400, 400);
 
 // The pack's path in the current directory, of any length; none when the current directory
@@ -71,12 +69,11 @@ GameDialog::GameDialog(const BuildTraits& build, QWidget* parent)
       build(build),
       texts(InterfaceTexts::BuiltIn(false, build)),
       clock(this, build.clockSeconds),
-      messages(this, build, texts),
-      boardWatch(new QTimer(this)) {
+      messages(this, build, texts) {
     const int language = PrimaryLanguageOfSystem();
     RandomSource::Seed(SystemFacts::TickCount());
     boardWindow =
-        std::make_unique<GameBoard>(build.boardTables(), WM_BOARD_NOTIFY, language, false);
+        std::make_unique<BoardWindow>(build.boardTables(), WM_BOARD_NOTIFY, language, false);
     LoadTexts(language);
     OnInitDialog();
 }
@@ -146,9 +143,8 @@ void GameDialog::ConnectControls() {
     connect(controls->timeLimit, &QCheckBox::clicked, this, &GameDialog::OnTimeLimitClicked);
     connect(controls->levelList, &QListWidget::itemSelectionChanged, this,
             &GameDialog::OnLevelSelChange);
-    connect(boardWindow.get(), &GameBoard::Pressed, this, &GameDialog::WatchBoard);
-    boardWatch->setInterval(kBoardWatchMs);
-    connect(boardWatch, &QTimer::timeout, this, &GameDialog::UpdateWithdraw);
+    // Queued when the worker clears the flag at the end of a move.
+    connect(boardWindow.get(), &BoardWindow::BusyChanged, this, &GameDialog::UpdateWithdraw);
 }
 
 void GameDialog::SetInitialSize() {
@@ -177,7 +173,7 @@ void GameDialog::OnStartClicked() {
     LayoutControls(width(), height());
     boardWindow->NewRandomGame(firstSide, levelIndex);
     boardWindow->Redraw(true);
-    WatchBoard();
+    UpdateWithdraw();
 }
 
 void GameDialog::OnCancelClicked() {
@@ -232,18 +228,8 @@ int GameDialog::IsLevelSelected(int row) const {
     return item == nullptr ? -1 : item->isSelected() ? 1 : 0;
 }
 
-void GameDialog::WatchBoard() {
-    UpdateWithdraw();
-    if (!boardWatch->isActive() && boardWindow->IsBusy()) {
-        boardWatch->start();
-    }
-}
-
 void GameDialog::UpdateWithdraw() {
     controls->withdraw->setEnabled(boardWindow->CanWithdrawToPersonsMove());
-    if (!boardWindow->IsBusy()) {
-        boardWatch->stop();
-    }
 }
 
 void GameDialog::resizeEvent(QResizeEvent* event) {

@@ -19,10 +19,9 @@
 #include "game/MoveClock.h"
 #include "platform/MessageHandler.h"
 
-class GameBoard;
+class BoardWindow;
 class GameControls;
 class QMenu;
-class QTimer;
 
 class GameDialog : public QDialog, public MessageHandler {
     Q_OBJECT
@@ -45,7 +44,7 @@ public:
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     // What the window shows and holds, for the shells and tests.
-    GameBoard& Board() const { return *boardWindow; }
+    BoardWindow& Board() const { return *boardWindow; }
     QWidget* Control(int id) const;
     const MoveClock& Clock() const { return clock; }
     int LevelIndex() const { return levelIndex; }
@@ -94,16 +93,14 @@ private:
     void RestartClockAfterWithdraw();
 
     // The Withdraw button follows the board: enabled exactly when a take-back would be accepted.
-    // The board tells of no end of a move, so while it is busy the dialog looks at it again
-    // every few milliseconds, and not at all otherwise.
-    void WatchBoard();
+    // Called after each command and whenever the board's busy flag changes.
     void UpdateWithdraw();
 
     void ReadText(TextId id, const char16_t* key, const std::string& pack);
     void ReadLevelWord(const std::string& pack);
 
     const BuildTraits& build;
-    std::unique_ptr<GameBoard> boardWindow;
+    std::unique_ptr<BoardWindow> boardWindow;
     int levelIndex = 3;
     InterfaceTexts texts;
     std::int8_t firstSide = 2;
@@ -112,5 +109,4 @@ private:
     bool timeLimitOn = false;
     std::unique_ptr<GameControls> controls;
     GameMessages messages;
-    QTimer* boardWatch;
 };

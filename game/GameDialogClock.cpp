@@ -8,7 +8,7 @@
 #include <QProgressBar>
 
 #include "board/BoardMessages.h"
-#include "game/GameBoard.h"
+#include "board/BoardWindow.h"
 #include "game/GameControls.h"
 #include "game/GameDialog.h"
 #include "game/TextFormat.h"
@@ -49,7 +49,7 @@ std::intptr_t GameDialog::OnBoardNotify(std::uintptr_t code, std::intptr_t value
         default:
             return 0;
     }
-    WatchBoard();
+    UpdateWithdraw();
     return 0;
 }
 

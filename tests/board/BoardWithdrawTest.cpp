@@ -28,6 +28,20 @@ TEST_F(BoardWithdrawTest, IsRefusedWithoutAGameBeforeTwoStonesAndWhileBusy) {
     EXPECT_EQ(board->GetMoveCount(), 2);
 }
 
+TEST_F(BoardWithdrawTest, BusyChangesAreReportedOnTheInterfaceThread) {
+    std::vector<bool> changes;
+    QObject::connect(board, &BoardWindow::BusyChanged, parent.get(),
+                     [&](bool busy) { changes.push_back(busy); });
+    board->NewGame(0, 2, 2);
+    ASSERT_TRUE(board->Redraw(true));
+    EXPECT_TRUE(changes.empty());  // the person moves first: no pause
+    PlayOneExchange();
+    ASSERT_TRUE(WaitUntil([&] { return changes.size() == 2; }));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(board->IsBusy());
+    EXPECT_TRUE(board->CanWithdrawToPersonsMove());
+}
+
 TEST_F(BoardWithdrawTest, AfterOneExchangeTheStartPositionIsBackWithoutMarker) {
     board->NewGame(0, 2, 2);
     ASSERT_TRUE(board->Redraw(true));

@@ -290,6 +290,31 @@ TEST(GameEngineTest, RepeatedTakeBacksRetraceAWholeGame) {
     }
 }
 
+TEST(GameEngineTest, TakeBackToAnyEarlierCountOfStones) {
+    RandomSource::Seed(21);
+    Engine engine(6, 1);
+    std::vector<std::string> positions{engine.Dump()};
+    for (int i = 0; i < 7; ++i) {
+        int row = 0;
+        int col = 0;
+        ASSERT_TRUE(engine.ChooseMove(&row, &col, engine.GetSideToMove()));
+        ASSERT_TRUE(engine.PlaceStone(row, col, engine.GetSideToMove(), false));
+        positions.push_back(engine.Dump());
+    }
+    for (const int refused : {7, 8, -1}) {
+        EXPECT_FALSE(engine.TakeBackTo(refused)) << refused;
+        EXPECT_EQ(engine.GetMoveCount(), 7);
+        EXPECT_EQ(engine.Dump(), positions[7]);
+    }
+    for (const int stones : {6, 3, 2, 0}) {
+        ASSERT_TRUE(engine.TakeBackTo(stones));
+        EXPECT_EQ(engine.GetMoveCount(), stones);
+        EXPECT_EQ(engine.Dump(), positions[stones]);
+        EXPECT_EQ(engine.GetRecord().GetCount(), 7);  // kept until the next stone cuts it
+    }
+    EXPECT_FALSE(engine.TakeBackTo(0));  // nothing placed: nothing to take back
+}
+
 TEST(GameEngineTest, RecordedMoveOffsets) {
     Engine engine(0, 2);
     int row = -1;

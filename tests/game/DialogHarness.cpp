@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "board/BoardMessages.h"
-#include "game/GameBoard.h"
+#include "board/BoardWindow.h"
 #include "game/GameDialog.h"
 #include "platform/WindowMessages.h"
 #include "tests/game/TestedBuild.h"
@@ -49,7 +49,7 @@ GameDialog& DialogTest::Open() {
     return Open(TestedBuild());
 }
 
-GameBoard& DialogTest::Board() const {
+BoardWindow& DialogTest::Board() const {
     return dialog->Board();
 }
 

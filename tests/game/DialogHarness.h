@@ -15,7 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SilentSoundPlayer.h"
 
-class GameBoard;
+class BoardWindow;
 class GameDialog;
 class QWidget;
 
@@ -29,7 +29,7 @@ protected:
     GameDialog& Open();
 
     GameDialog& Dialog() const { return *dialog; }
-    GameBoard& Board() const;
+    BoardWindow& Board() const;
     QWidget* Control(int id) const;
     QString TextOf(int id) const;
     // The control's rectangle in the dialog's client area.

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "board/BoardMessages.h"
-#include "game/GameBoard.h"
+#include "board/BoardWindow.h"
 #include "game/GameDialog.h"
 #include "tests/game/DialogHarness.h"
 #include "tests/game/TestedBuild.h"

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include "game/GameBoard.h"
+#include "board/BoardWindow.h"
 #include "game/GameDialog.h"
 #include "game/GameMessages.h"
 #include "tests/game/DialogHarness.h"

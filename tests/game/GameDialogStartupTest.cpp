@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game/GameBoard.h"
+#include "board/BoardWindow.h"
 #include "game/GameDialog.h"
 #include "platform/SystemFacts.h"
 #include "tests/game/DialogHarness.h"

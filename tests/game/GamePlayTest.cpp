@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "board/BoardMessages.h"
+#include "board/BoardWindow.h"
 #include "engine/RandomSource.h"
-#include "game/GameBoard.h"
 #include "game/GameDialog.h"
 #include "game/GameMessages.h"
 #include "tests/game/DialogHarness.h"

@@ -1,6 +1,7 @@
-// The dialog's take-back: back to just before the person's latest stone, with the person to
-// move, whatever passes came between. Games are scripted straight into the engine as a string of
-// sides ('P' the person, 'C' the computer); a side that moves twice had its opponent pass.
+// The take-back to the person's move: back to just before the person's latest stone, with the
+// person to move, whatever passes came between. Games are scripted straight into the engine as a
+// string of sides ('P' the person, 'C' the computer); a side that moves twice had its opponent
+// pass.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "board/BoardMessages.h"
+#include "board/BoardWindow.h"
 #include "engine/MoveRecord.h"
-#include "game/GameBoard.h"
 #include "platform/SilentSoundPlayer.h"
 #include "platform/WindowStyles.h"
 
@@ -20,9 +21,9 @@ constexpr int kPerson = 2;
 constexpr int kComputer = 1;
 using Cells = std::array<int, 64>;
 
-class ScriptedBoard : public GameBoard {
+class ScriptedBoard : public BoardWindow {
 public:
-    ScriptedBoard() : GameBoard(BoardTables::Mfc(), WM_BOARD_NOTIFY, 9, false) {}
+    ScriptedBoard() : BoardWindow(BoardTables::Mfc(), WM_BOARD_NOTIFY, 9, false) {}
 
     // A shown game from start layout 0 with `firstSide` to move, then the scripted stones.
     void Start(int firstSide, std::string_view sides) {
@@ -74,9 +75,9 @@ private:
     }
 };
 
-class GameBoardTest : public testing::Test {
+class PersonsWithdrawTest : public testing::Test {
 protected:
-    GameBoardTest() {
+    PersonsWithdrawTest() {
         parent.resize(400, 400);
         board.CreateEx(&parent, QRect(0, 0, 400, 400), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 100);
     }
@@ -86,7 +87,7 @@ protected:
     ScriptedBoard board;
 };
 
-TEST_F(GameBoardTest, WithdrawEndsBeforeThePersonsLatestStoneWithThePersonToMove) {
+TEST_F(PersonsWithdrawTest, WithdrawEndsBeforeThePersonsLatestStoneWithThePersonToMove) {
     struct WithdrawCase {
         const char* name;
         int firstSide;
@@ -117,7 +118,7 @@ TEST_F(GameBoardTest, WithdrawEndsBeforeThePersonsLatestStoneWithThePersonToMove
     }
 }
 
-TEST_F(GameBoardTest, RepeatedWithdrawsWalkBackPastAPass) {
+TEST_F(PersonsWithdrawTest, RepeatedWithdrawsWalkBackPastAPass) {
     board.Start(kPerson, "PCPCCPC");  // the person passed after the fourth stone
     const int expected[] = {5, 2, 0};
     for (const int count : expected) {
@@ -130,7 +131,7 @@ TEST_F(GameBoardTest, RepeatedWithdrawsWalkBackPastAPass) {
     EXPECT_FALSE(board.WithdrawToPersonsMove());
 }
 
-TEST_F(GameBoardTest, WithoutAStoneOfThePersonOrAShownGameNothingIsTakenBack) {
+TEST_F(PersonsWithdrawTest, WithoutAStoneOfThePersonOrAShownGameNothingIsTakenBack) {
     board.Start(kComputer, "C");
     EXPECT_FALSE(board.CanWithdrawToPersonsMove());
     EXPECT_FALSE(board.WithdrawToPersonsMove());
