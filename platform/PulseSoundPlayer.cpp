@@ -95,10 +95,10 @@ bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
         return true;
     }
     CloseStream();
-    pa_sample_spec spec{};
-    spec.format = SampleFormat(wave.bitsPerSample);
-    spec.rate = static_cast<std::uint32_t>(wave.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(wave.channels);
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = SampleFormat(wave.bitsPerSample);
+    sampleSpec.rate = static_cast<std::uint32_t>(wave.sampleRate);
+    sampleSpec.channels = static_cast<std::uint8_t>(wave.channels);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength =
@@ -108,7 +108,7 @@ bool PulseSoundPlayer::OpenStreamFor(const WaveSound& wave) {
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const std::string name = SystemFacts::ProgramName();
-    stream = pa_simple_new(nullptr, name.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
+    stream = pa_simple_new(nullptr, name.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &sampleSpec,
                            nullptr, &buffer, nullptr);
     streamChannels = wave.channels;
     streamRate = wave.sampleRate;

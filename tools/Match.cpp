@@ -10,15 +10,21 @@ MatchResult PlayMatch(GameEngine& sideOneLevel, GameEngine& sideTwoLevel,
                       const std::function<void(const MatchStep&)>& onStep) {
     MatchResult result;
     GameEngine* players[2] = {&sideOneLevel, &sideTwoLevel};
+    // Each engine once, also when one plays both sides.
+    const auto applyToEach = [&](const auto& action) {
+        action(sideOneLevel);
+        if (&sideTwoLevel != &sideOneLevel) {
+            action(sideTwoLevel);
+        }
+    };
     while (!sideOneLevel.IsGameOver()) {
         const int side = sideOneLevel.GetSideToMove();
         MatchStep step{side, 0, 0};
         if (players[side - 1]->ChooseMove(&step.row, &step.col, side)) {
-            sideOneLevel.PlaceStone(step.row, step.col, side, false);
-            sideTwoLevel.PlaceStone(step.row, step.col, side, false);
+            applyToEach(
+                [&](GameEngine& engine) { engine.PlaceStone(step.row, step.col, side, false); });
         } else if (sideOneLevel.ChooseMove(nullptr, nullptr, 3 - side)) {
-            sideOneLevel.Pass();
-            sideTwoLevel.Pass();
+            applyToEach([](GameEngine& engine) { engine.Pass(); });
             ++result.passes;
         } else {
             break;  // neither side can move

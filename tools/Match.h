@@ -25,7 +25,7 @@ struct MatchResult {
     int passes = 0;
 };
 
-// `sideOneLevel` chooses for side 1 and `sideTwoLevel` for side 2. `onStep`, when set, runs after
-// each move or pass has been applied to both engines.
+// `sideOneLevel` chooses for side 1 and `sideTwoLevel` for side 2; passing one engine as both
+// lets it play itself. `onStep`, when set, runs after each move or pass has been applied.
 MatchResult PlayMatch(GameEngine& sideOneLevel, GameEngine& sideTwoLevel,
                       const std::function<void(const MatchStep&)>& onStep = {});

@@ -5,6 +5,7 @@
 #include "engine/EdgeLearningEngine.h"
 #include "engine/RandomSource.h"
 #include "tests/engine/EngineFixture.h"
+#include "tools/Match.h"
 
 namespace {
 
@@ -17,6 +18,19 @@ RowWeights RowOne(const Level4& engine, int side) {
         weights[c - 1] = engine.GetSideWeight(side, 1, c);
     }
     return weights;
+}
+
+// Both side tables over the 64 squares, side 1 first.
+std::vector<int> SideTables(const Level4& engine) {
+    std::vector<int> tables;
+    for (const int side : {1, 2}) {
+        for (int r = 1; r <= 8; ++r) {
+            for (int c = 1; c <= 8; ++c) {
+                tables.push_back(engine.GetSideWeight(side, r, c));
+            }
+        }
+    }
+    return tables;
 }
 
 struct RerateCase {
@@ -69,26 +83,11 @@ TEST(EdgeLearningEngineTest, ACornerStoneReratesBothItsLines) {
 
 TEST(EdgeLearningEngineTest, StonesOffTheEdgesLeaveTheTablesAlone) {
     Level4 engine(0, 2);
-    std::vector<int> before;
-    for (const int side : {1, 2}) {
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c) {
-                before.push_back(engine.GetSideWeight(side, r, c));
-            }
-        }
-    }
+    const std::vector<int> before = SideTables(engine);
     EXPECT_FALSE(engine.RerateEdges(4, 3));
     ASSERT_TRUE(engine.PlaceStone(3, 5, 2, false));
     ASSERT_TRUE(engine.PlaceStone(3, 4, 1, false));
-    std::vector<int> after;
-    for (const int side : {1, 2}) {
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c) {
-                after.push_back(engine.GetSideWeight(side, r, c));
-            }
-        }
-    }
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(SideTables(engine), before);
 }
 
 TEST(EdgeLearningEngineTest, EdgeLinesRunFromTheNearerEndWithTheProbeMarked) {
@@ -166,35 +165,15 @@ TEST(EdgeLearningEngineTest, WeightedFlipsAddTheFixedWeightsOfTurnedStonesAndThe
     EXPECT_EQ(engine.WeightedFlips(0, 4, 1), 0);
 }
 
-std::vector<int> SideTables(const Level4& engine) {
-    std::vector<int> tables;
-    for (const int side : {1, 2}) {
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c) {
-                tables.push_back(engine.GetSideWeight(side, r, c));
-            }
-        }
-    }
-    return tables;
-}
-
 TEST(EdgeLearningEngineTest, TakeBackRestoresTheTablesOfTheEarlierPosition) {
     RandomSource::Seed(5);
     Level4 engine(4, 1);
     std::vector<std::vector<int>> tables{SideTables(engine)};
-    while (!engine.IsGameOver()) {
-        int row = 0;
-        int col = 0;
-        const int side = engine.GetSideToMove();
-        if (engine.ChooseMove(&row, &col, side)) {
-            ASSERT_TRUE(engine.PlaceStone(row, col, side, false));
+    PlayMatch(engine, engine, [&](const MatchStep& step) {
+        if (step.row != 0) {
             tables.push_back(SideTables(engine));
-        } else if (engine.ChooseMove(nullptr, nullptr, 3 - side)) {
-            engine.Pass();
-        } else {
-            break;
         }
-    }
+    });
     ASSERT_NE(tables.front(), tables.back()) << "the game should have re-rated some edge squares";
     while (engine.GetMoveCount() >= 2) {
         ASSERT_TRUE(engine.TakeBack());

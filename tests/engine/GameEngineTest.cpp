@@ -7,6 +7,7 @@
 #include "engine/RandomOrderEngine.h"
 #include "engine/RandomSource.h"
 #include "tests/engine/EngineFixture.h"
+#include "tools/Match.h"
 
 namespace {
 
@@ -262,19 +263,11 @@ TEST(GameEngineTest, RepeatedTakeBacksRetraceAWholeGame) {
     RandomSource::Seed(11);
     Engine engine(5, 2);
     std::vector<std::string> positions{engine.Dump()};
-    while (!engine.IsGameOver()) {
-        int row = 0;
-        int col = 0;
-        const int side = engine.GetSideToMove();
-        if (engine.ChooseMove(&row, &col, side)) {
-            ASSERT_TRUE(engine.PlaceStone(row, col, side, false));
+    PlayMatch(engine, engine, [&](const MatchStep& step) {
+        if (step.row != 0) {
             positions.push_back(engine.Dump());
-        } else if (engine.ChooseMove(nullptr, nullptr, 3 - side)) {
-            engine.Pass();
-        } else {
-            break;
         }
-    }
+    });
     // The game reaches the last row and column, whose stones must come back like any other.
     const std::string last = positions.back();
     ASSERT_NE(last.substr(63, 8).find_first_of("XO"), std::string::npos) << last;
