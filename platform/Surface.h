@@ -22,8 +22,6 @@ public:
     static Surface FromImage(const QImage& picture);
 
     bool IsNull() const { return image.isNull(); }
-    int Width() const { return image.width(); }
-    int Height() const { return image.height(); }
     const QImage& Image() const { return image; }
 
     void FillWhite();
