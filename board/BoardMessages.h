@@ -11,6 +11,11 @@
 inline constexpr unsigned WM_BOARD_NOTIFY = WM_APP + 1;
 inline constexpr unsigned WM_BOARD_STEP = WM_USER + 1;
 
+// The sides the messages name (NOTIFY_PASS) and count (a packed score): the computer always
+// plays side 1 and the person side 2, whichever moves first.
+inline constexpr int kComputerSide = 1;
+inline constexpr int kPersonSide = 2;
+
 // wParam of both messages.
 enum BoardNotifyCode : std::uintptr_t {
     NOTIFY_GAME_OVER = 4,       // packed score; posted

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr int kDefaultSide = 400;
-constexpr int kFirstMoveTimer = 1;
 
 }  // namespace
 

@@ -189,6 +189,9 @@ private:
 
     static int Index(const BoardSquare& square) { return square.row * 10 + square.col; }
 
+    // The timer whose tick plays the computer's first move.
+    static constexpr int kFirstMoveTimer = 1;
+
     const BoardTables tables;
     int controlId = 0;
     bool created = false;

@@ -1,14 +1,9 @@
 // Taking moves back, on the interface thread while no move is played out: the last exchange
 // (Withdraw), or back to the person's latest move whatever passes came between. Either way the
 // engine replays its record, and the whole board is drawn anew without a sound.
+#include "board/BoardMessages.h"
 #include "board/BoardWindow.h"
 #include "engine/MoveRecord.h"
-
-namespace {
-
-constexpr int kPerson = 2;
-
-}  // namespace
 
 void BoardWindow::SetBusy(bool value) {
     busy = value;
@@ -40,7 +35,7 @@ bool BoardWindow::WithdrawToPersonsMove() {
         std::lock_guard lock(engineLock);
         engine->TakeBackTo(LatestPersonsStone());
         // The person placed the next stone here, whichever side the count of stones gives.
-        if (engine->GetSideToMove() != kPerson) {
+        if (engine->GetSideToMove() != kPersonSide) {
             engine->Pass();
         }
     }
@@ -51,7 +46,7 @@ int BoardWindow::LatestPersonsStone() const {
     for (int count = engine->GetMoveCount() - 1; count >= 0; --count) {
         int side = 0;
         engine->GetRecord().Get(count, nullptr, nullptr, &side);
-        if (side == kPerson) {
+        if (side == kPersonSide) {
             return count;
         }
     }

@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int kFirstMoveTimer = 1;
 constexpr int kFirstMoveDelayMs = 2000;
-constexpr int kComputer = 1;
-constexpr int kPerson = 2;
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void BoardWindow::NewRandomGame(int firstSide, int levelIndex) {
 }
 
 void BoardWindow::NewDefaultGame() {
-    NewRandomGame(kPerson, 4);
+    NewRandomGame(kPersonSide, 4);
 }
 
 bool BoardWindow::Redraw(bool withStones) {
@@ -74,7 +71,7 @@ bool BoardWindow::Redraw(bool withStones) {
 }
 
 bool BoardWindow::ScheduleComputerFirstMove() {
-    if (engine->GetFirstSide() != kComputer) {
+    if (engine->GetFirstSide() != kComputerSide) {
         return false;
     }
     SetBusy(true);
@@ -154,7 +151,7 @@ void BoardWindow::FinishPlayerMove() {
 void BoardWindow::PlayComputerMove() {
     const std::stop_token stop = stopSource.get_token();
     BoardSquare square;
-    if (!engine->ChooseMove(&square.row, &square.col, kComputer)) {
+    if (!engine->ChooseMove(&square.row, &square.col, kComputerSide)) {
         DecideWithoutComputerStone(stop);
         return;
     }
@@ -162,7 +159,7 @@ void BoardWindow::PlayComputerMove() {
     lastMove = square;
     {
         std::lock_guard lock(engineLock);
-        engine->PlaceStone(square.row, square.col, kComputer, false);  // legal: just chosen
+        engine->PlaceStone(square.row, square.col, kComputerSide, false);  // legal: just chosen
     }
     shownBoard[Index(square)] = EngineCell(square);
     if (!ShowChanges(stop) || !PlayPaced(computerStoneSound, stop) || !AnimateFlips(stop)) {
@@ -175,13 +172,13 @@ void BoardWindow::PlayComputerMove() {
 }
 
 void BoardWindow::DecideAfterComputerStone(const std::stop_token& stop) {
-    if (CanMove(kPerson)) {
+    if (CanMove(kPersonSide)) {
         return;
     }
     if (engine->IsGameOver()) {
         PostStep(NOTIFY_GAME_OVER);
-    } else if (CanMove(kComputer)) {
-        PassTurn(kComputer, stop);
+    } else if (CanMove(kComputerSide)) {
+        PassTurn(kComputerSide, stop);
     } else {
         PostStep(NOTIFY_NO_MOVES);
     }
@@ -190,8 +187,8 @@ void BoardWindow::DecideAfterComputerStone(const std::stop_token& stop) {
 void BoardWindow::DecideWithoutComputerStone(const std::stop_token& stop) {
     if (engine->IsGameOver()) {
         PostStep(NOTIFY_GAME_OVER);
-    } else if (CanMove(kPerson)) {
-        PassTurn(kPerson, stop);
+    } else if (CanMove(kPersonSide)) {
+        PassTurn(kPersonSide, stop);
     } else {
         PostStep(NOTIFY_NO_MOVES);
     }
@@ -299,7 +296,7 @@ std::intptr_t BoardWindow::OnBoardStep(std::uintptr_t code, std::intptr_t lParam
             }
             break;
         case NOTIFY_PASS:
-            if (NotifyParent(code, lParam, stop) && lParam == kComputer) {
+            if (NotifyParent(code, lParam, stop) && lParam == kComputerSide) {
                 PlayComputerMove();
             }
             break;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kComputer = 1;
-constexpr int kPerson = 2;
-
 QString Text(const InterfaceTexts& texts, TextId id) {
     return QString::fromStdU16String(texts.Get(id));
 }
@@ -22,9 +19,9 @@ GameMessages::GameMessages(QWidget* owner, const BuildTraits& build, const Inter
     : owner(owner), build(build), texts(texts) {}
 
 void GameMessages::ShowPass(std::intptr_t sideToMove) const {
-    if (sideToMove == kComputer) {
+    if (sideToMove == kComputerSide) {
         Show(Text(texts, TextId::Wait), build.resultMessages);
-    } else if (sideToMove == kPerson) {
+    } else if (sideToMove == kPersonSide) {
         Show(Text(texts, TextId::Pass), build.resultMessages);
     }
 }
@@ -34,9 +31,9 @@ void GameMessages::ShowResult(std::intptr_t packedScore, bool noMoves) const {
 }
 
 void GameMessages::ShowTimeOut(int sideToMove) const {
-    if (sideToMove == kComputer) {
+    if (sideToMove == kComputerSide) {
         Show(Text(texts, TextId::WinTimeLimit), build.timeOutMessages);
-    } else if (sideToMove == kPerson) {
+    } else if (sideToMove == kPersonSide) {
         Show(Text(texts, TextId::LoseTimeLimit), build.timeOutMessages);
     }
 }
