@@ -21,16 +21,6 @@ std::u16string_view View(const QString& text) {
     return std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
 }
 
-// Empty when the current directory cannot be read, so that the pack path stays relative to it
-// rather than pointing at the root.
-QString ReadStartDirectory() {
-    QString directory = QString::fromStdString(SystemFacts::CurrentDirectory());
-    if (!directory.isEmpty() && !directory.endsWith(u'/')) {
-        directory += u'/';
-    }
-    return directory;
-}
-
 // A caption wider than its column is drawn in a smaller size of its font rather than cut off on
 // the left, so that the person can read which text the row holds.
 void FitToWidth(QLabel& caption, int width) {
@@ -66,7 +56,9 @@ ScrollRequest RequestOf(int action) {
 
 LanguagePackForm::LanguagePackForm(QWidget* parent)
     : QAbstractScrollArea(parent),
-      startDirectory(ReadStartDirectory()),
+      // Empty when the current directory cannot be read, so that the pack path stays relative
+      // to it rather than pointing at the root.
+      startDirectory(QString::fromStdString(SystemFacts::CurrentDirectory())),
       packDirectory(startDirectory),
       packFileName(kDefaultFileName) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

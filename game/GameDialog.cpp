@@ -36,12 +36,9 @@ const QRect kBoardCreationRect(0, 0, 400, 400);
 // The pack's path in the current directory, of any length; none when the current directory
 // cannot be read (a bare file name would then name a pack in some other folder).
 std::optional<std::string> PackPath() {
-    std::string directory = SystemFacts::CurrentDirectory();
+    const std::string directory = SystemFacts::CurrentDirectory();
     if (directory.empty()) {
         return std::nullopt;
-    }
-    if (directory.back() != '/') {
-        directory += '/';
     }
     return directory + kLanguagePackFileName;
 }

@@ -96,7 +96,11 @@ std::uint32_t SystemFacts::TickCount() {
 std::string SystemFacts::CurrentDirectory() {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::current_path(error);
-    return error ? std::string() : directory.string();
+    std::string text = error ? std::string() : directory.string();
+    if (!text.empty() && text.back() != '/') {
+        text += '/';
+    }
+    return text;
 }
 
 std::string SystemFacts::ProgramName() {

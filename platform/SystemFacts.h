@@ -30,7 +30,8 @@ public:
     // Milliseconds since an arbitrary start, wrapping at 2^32 like a system tick count.
     static std::uint32_t TickCount();
 
-    // The current directory (empty when it cannot be read).
+    // The current directory, ending in "/" so that a file name can follow it; empty when it
+    // cannot be read.
     static std::string CurrentDirectory();
 
     // The running program's file name without directory and extension, e.g. "DravelMFC".

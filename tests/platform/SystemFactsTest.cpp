@@ -1,5 +1,8 @@
-// The system's default language from its locale files.
+// The system's default language from its locale files, the current directory and the
+// program's name.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/SystemFacts.h"
 
@@ -36,6 +39,19 @@ TEST(SystemFactsTest, OverrideReplacesTheSystemsLanguageUntilCleared) {
     EXPECT_EQ(SystemFacts::PrimaryLanguage(SystemFacts::DefaultLanguageId()), 18);
     SystemFacts::OverrideDefaultLanguage(std::nullopt);
     EXPECT_EQ(SystemFacts::DefaultLanguageId(), system);
+}
+
+// A file name appended to the current directory must name a file inside it, at the root too.
+TEST(SystemFactsTest, CurrentDirectoryEndsInASeparator) {
+    const std::filesystem::path start = std::filesystem::current_path();
+    const std::filesystem::path inner = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& folder : {std::filesystem::path("/"), inner}) {
+        SCOPED_TRACE(folder.string());
+        std::filesystem::current_path(folder);
+        EXPECT_EQ(SystemFacts::CurrentDirectory(),
+                  (std::filesystem::canonical(folder) / "").string());
+    }
+    std::filesystem::current_path(start);
 }
 
 TEST(SystemFactsTest, ProgramNameIsTheExecutablesStem) {
