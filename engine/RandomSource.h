@@ -11,8 +11,6 @@ public:
     // Restarts the sequence; the same seed always gives the same numbers.
     static void Seed(std::uint32_t seed);
 
-    // The next number of the sequence, uniform over 0 to Max().
+    // The next number of the sequence, uniform over 0 to 2^31 - 3, so never negative.
     static int Next();
-
-    static constexpr int Max() { return 0x7FFFFFFD; }
 };
