@@ -170,9 +170,8 @@ bool GameEngine::TakeBackTo(int stones) {
     if (stones < 0 || stones >= moveCount) {
         return false;
     }
-    const int replayCount = stones;
     NewGame(startVariant, firstSide);
-    for (int i = 0; i < replayCount; ++i) {
+    for (int i = 0; i < stones; ++i) {
         int row = 0;
         int col = 0;
         int side = 0;
